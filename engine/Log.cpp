@@ -1,0 +1,73 @@
+#include "engine/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <set>
+
+namespace eng {
+namespace {
+struct LogState {
+  std::mutex mutex;
+  std::vector<LogLine> lines;
+  std::set<std::string> reported;
+  bool echo = false;
+};
+LogState& state() {
+  static LogState s;
+  return s;
+}
+}  // namespace
+
+void Log::debug(const std::string& tag, const std::string& text) {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  s.lines.push_back({tag, text});
+  if (s.echo) std::fprintf(stderr, "[%s] %s\n", tag.c_str(), text.c_str());
+}
+
+void Log::error(const std::string& text) { debug("error", text); }
+
+void Log::errorOnce(const std::string& key, const std::string& text) {
+  {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    if (!s.reported.insert(key).second) return;
+  }
+  error(text);
+}
+
+const std::vector<LogLine>& Log::lines() { return state().lines; }
+
+std::vector<std::string> Log::errors() {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  std::vector<std::string> out;
+  for (auto& l : s.lines)
+    if (l.tag == "error") out.push_back(l.text);
+  return out;
+}
+
+void Log::clear() {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  s.lines.clear();
+  s.reported.clear();
+}
+
+void Log::setEcho(bool on) { state().echo = on; }
+
+std::string format(const char* fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  va_list copy;
+  va_copy(copy, args);
+  int n = std::vsnprintf(nullptr, 0, fmt, copy);
+  va_end(copy);
+  std::string out(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+  if (n > 0) std::vsnprintf(out.data(), out.size() + 1, fmt, args);
+  va_end(args);
+  return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,31 @@
+#pragma once
+// The debug log: every line is kept in memory (tests and the script runner's dump read it)
+// and echoed to standard error when echo is on.
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct LogLine {
+  std::string tag;
+  std::string text;
+};
+
+class Log {
+ public:
+  static void debug(const std::string& tag, const std::string& text);
+  // A problem the player would never see but a developer must (missing file, bad data).
+  static void error(const std::string& text);
+  // Logs an error only the first time this key is reported in the process.
+  static void errorOnce(const std::string& key, const std::string& text);
+
+  static const std::vector<LogLine>& lines();
+  static std::vector<std::string> errors();
+  static void clear();
+  static void setEcho(bool on);
+};
+
+// printf-style formatting into a std::string.
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace eng
