@@ -1,0 +1,166 @@
+#include "engine/Assets.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Log.h"
+
+namespace eng {
+namespace {
+std::string trim(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return "";
+  size_t e = s.find_last_not_of(" \t\r\n");
+  return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string> splitFields(const std::string& line) {
+  std::vector<std::string> out;
+  std::stringstream in(line);
+  std::string field;
+  while (std::getline(in, field, '|')) out.push_back(trim(field));
+  return out;
+}
+
+std::optional<Color3B> parseColor(const std::string& s) {
+  if (s.size() != 7 || s[0] != '#') return std::nullopt;
+  unsigned v = 0;
+  for (size_t i = 1; i < 7; ++i) {
+    char c = static_cast<char>(std::tolower(static_cast<unsigned char>(s[i])));
+    int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
+    if (d < 0) return std::nullopt;
+    v = v * 16 + static_cast<unsigned>(d);
+  }
+  return Color3B{static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
+}
+
+const char* kShapes[] = {"rounded", "ellipse", "gradient", "invisible", "translucent", "star"};
+}  // namespace
+
+bool isBareFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+         name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+std::optional<Size> readPngSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char h[24];
+  if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
+  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (!std::equal(sig, sig + 8, h) || h[12] != 'I' || h[13] != 'H' || h[14] != 'D' || h[15] != 'R')
+    return std::nullopt;
+  auto be = [&](int o) { return (uint32_t(h[o]) << 24) | (uint32_t(h[o + 1]) << 16) | (uint32_t(h[o + 2]) << 8) | h[o + 3]; };
+  return Size(static_cast<float>(be(16)), static_cast<float>(be(20)));
+}
+
+Assets& Assets::instance() {
+  static Assets assets;
+  return assets;
+}
+
+Assets::Assets() : root_(COOKING_RESOURCES) {}
+
+void Assets::setResourceRoot(const std::filesystem::path& root) {
+  root_ = root;
+  loaded_ = false;
+  manifest_.clear();
+  files_.clear();
+  problems_.clear();
+}
+
+const std::map<std::string, PictureInfo>& Assets::manifest() {
+  loadManifest();
+  return manifest_;
+}
+
+void Assets::loadManifest() {
+  if (loaded_) return;
+  loaded_ = true;
+  std::error_code ec;
+  std::vector<std::filesystem::path> files;
+  for (auto& entry : std::filesystem::directory_iterator(root_ / "manifest", ec))
+    if (entry.path().extension() == ".txt") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (auto& f : files) {
+    std::ifstream in(f);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+      ++number;
+      parseManifestLine(line, f.filename().string() + ":" + std::to_string(number));
+    }
+  }
+  for (auto& p : problems_) Log::error("asset manifest: " + p);
+}
+
+// name | WxH | shape | #rrggbb | label
+void Assets::parseManifestLine(const std::string& raw, const std::string& where) {
+  std::string line = trim(raw);
+  if (line.empty() || line[0] == '#') return;
+  auto f = splitFields(line);
+  if (f.size() < 2) return problems_.push_back(where + ": expected 'name | WxH | shape | #rrggbb | label'");
+  PictureInfo info;
+  info.name = f[0];
+  if (!isBareFileName(info.name)) return problems_.push_back(where + ": not a bare file name");
+  float w = 0, h = 0;
+  char x = 0;
+  std::istringstream size(f[1]);
+  if (!(size >> w >> x >> h) || x != 'x' || w < 0 || h < 0 || w > 100000 || h > 100000)
+    return problems_.push_back(where + ": bad size '" + f[1] + "'");
+  info.size = {w, h};
+  if (f.size() > 2 && !f[2].empty()) {
+    if (std::find(std::begin(kShapes), std::end(kShapes), f[2]) == std::end(kShapes))
+      return problems_.push_back(where + ": unknown shape '" + f[2] + "'");
+    info.placeholder.shape = f[2];
+  }
+  if (f.size() > 3 && !f[3].empty()) {
+    auto c = parseColor(f[3]);
+    if (!c) return problems_.push_back(where + ": bad colour '" + f[3] + "'");
+    info.placeholder.color = *c;
+  }
+  info.placeholder.label = f.size() > 4 ? f[4] : "";
+  if (manifest_.count(info.name)) return problems_.push_back(where + ": '" + info.name + "' listed twice");
+  manifest_[info.name] = info;
+}
+
+std::optional<std::filesystem::path> Assets::file(const std::string& name) const {
+  if (!isBareFileName(name)) return std::nullopt;
+  std::error_code ec;
+  auto p = root_ / name;
+  if (std::filesystem::is_regular_file(p, ec)) return p;
+  return std::nullopt;
+}
+
+std::optional<std::filesystem::path> Assets::requireFile(const std::string& name, const char* kind) {
+  auto f = file(name);
+  if (!f) reportMissing(name, kind);
+  return f;
+}
+
+const PictureInfo* Assets::picture(const std::string& name) {
+  loadManifest();
+  if (auto it = files_.find(name); it != files_.end()) return &it->second;
+  if (auto f = file(name)) {
+    PictureInfo info;
+    info.name = name;
+    info.file = *f;
+    if (auto size = readPngSize(*f)) {
+      info.size = *size;
+    } else if (auto m = manifest_.find(name); m != manifest_.end()) {
+      info.size = m->second.size;
+    }
+    if (auto m = manifest_.find(name); m != manifest_.end()) info.placeholder = m->second.placeholder;
+    return &(files_[name] = info);
+  }
+  if (auto it = manifest_.find(name); it != manifest_.end()) return &it->second;
+  reportMissing(name, "picture");
+  return nullptr;
+}
+
+void Assets::reportMissing(const std::string& name, const char* kind) {
+  if (std::find(missing_.begin(), missing_.end(), name) == missing_.end()) missing_.push_back(name);
+  Log::errorOnce(std::string("missing:") + name, std::string("missing ") + kind + " '" + name + "'");
+}
+
+}  // namespace eng

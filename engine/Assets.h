@@ -1,0 +1,72 @@
+#pragma once
+// Pictures, sounds and particle files by bare file name.
+//
+// A picture that is a real file under the resource folder is used as it is (its size read from
+// the file). Otherwise the asset manifest (every "*.txt" file in the folder's "manifest"
+// sub-folder) gives it a size and a placeholder look, so hit tests work without the art.
+// A name in neither place is an error that is logged once and remembered for tests.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace eng {
+
+struct Placeholder {
+  std::string shape = "rounded";  // rounded, ellipse, gradient, invisible, translucent, star
+  Color3B color{200, 200, 200};
+  std::string label;
+};
+
+struct PictureInfo {
+  std::string name;
+  Size size;
+  std::optional<std::filesystem::path> file;  // a real picture file, if there is one
+  Placeholder placeholder;
+};
+
+class Assets {
+ public:
+  static Assets& instance();
+
+  void setResourceRoot(const std::filesystem::path& root);
+  const std::filesystem::path& resourceRoot() const { return root_; }
+
+  // The picture's size and look, or nullptr (logged once, remembered as missing).
+  const PictureInfo* picture(const std::string& name);
+  // A bare name of a real file under the resource folder (sounds, particle files).
+  std::optional<std::filesystem::path> file(const std::string& name) const;
+  // Like file(), but a missing name is logged once and remembered as missing.
+  std::optional<std::filesystem::path> requireFile(const std::string& name, const char* kind);
+
+  // Every name asked for that exists nowhere, in the order first asked.
+  const std::vector<std::string>& missing() const { return missing_; }
+  void clearMissing() { missing_.clear(); }
+  // Manifest lines that could not be read ("file:line: problem").
+  const std::vector<std::string>& manifestProblems() const { return problems_; }
+  const std::map<std::string, PictureInfo>& manifest();
+
+ private:
+  Assets();
+  void loadManifest();
+  void parseManifestLine(const std::string& line, const std::string& where);
+  void reportMissing(const std::string& name, const char* kind);
+
+  std::filesystem::path root_;
+  bool loaded_ = false;
+  std::map<std::string, PictureInfo> manifest_;
+  std::map<std::string, PictureInfo> files_;
+  std::vector<std::string> missing_;
+  std::vector<std::string> problems_;
+};
+
+// A bare file name: no folder separators, no "..", not empty.
+bool isBareFileName(const std::string& name);
+
+// Width and height from a PNG file's header, if it is one.
+std::optional<Size> readPngSize(const std::filesystem::path& file);
+
+}  // namespace eng

@@ -1,0 +1,78 @@
+#include "engine/Audio.h"
+
+#include <algorithm>
+
+#include "engine/Assets.h"
+#include "engine/Director.h"
+
+namespace eng {
+
+Audio& Audio::instance() {
+  static Audio audio;
+  return audio;
+}
+
+Audio::Audio() : backend_(std::make_unique<AudioBackend>()) {}
+
+void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
+  backend_ = backend ? std::move(backend) : std::make_unique<AudioBackend>();
+}
+
+void Audio::record(AudioEvent e) {
+  e.time = Director::instance().time();
+  events_.push_back(std::move(e));
+}
+
+void Audio::playBackgroundMusic(const std::string& file, bool loop) {
+  auto path = Assets::instance().requireFile(file, "sound");
+  record({0, "music", file, 0, 0, loop, !path});
+  if (path) backend_->playMusic(*path, loop);
+}
+
+void Audio::setBackgroundMusicVolume(float volume) {
+  musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  record({0, "music-volume", "", 0, musicVolume_});
+  backend_->setMusicVolume(musicVolume_);
+}
+
+unsigned Audio::playEffect(const std::string& file, bool loop) {
+  unsigned id = nextId_++;
+  if (nextId_ == 0) nextId_ = 1;
+  auto path = Assets::instance().requireFile(file, "sound");
+  record({0, "effect", file, id, 0, loop, !path});
+  if (path) backend_->playEffect(id, *path, loop);
+  return id;
+}
+
+void Audio::stopEffect(unsigned id) {
+  record({0, "stop", "", id});
+  backend_->stopEffect(id);
+}
+
+void Audio::stopAllEffects() {
+  record({0, "stop-all", ""});
+  backend_->stopAllEffects();
+}
+
+void Audio::setEffectsVolume(float volume) {
+  effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  record({0, "effects-volume", "", 0, effectsVolume_});
+  backend_->setEffectsVolume(effectsVolume_);
+}
+
+std::vector<std::string> Audio::effectsPlayed() const {
+  std::vector<std::string> out;
+  for (auto& e : events_)
+    if (e.kind == "effect") out.push_back(e.name);
+  return out;
+}
+
+void Audio::reset() {
+  if (backend_) backend_->stopAllEffects();
+  events_.clear();
+  nextId_ = 1;
+  musicVolume_ = 1;
+  effectsVolume_ = 1;
+}
+
+}  // namespace eng

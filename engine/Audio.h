@@ -1,0 +1,66 @@
+#pragma once
+// Music and sound effects by file name. Every call is recorded with the game time, whatever
+// backend plays it, so tests and dumps can read what was played. A missing sound file plays
+// nothing and is reported once.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Plays sound for real (the desktop's mixer); the default plays nothing.
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  virtual void playMusic(const std::filesystem::path& file, bool loop) {}
+  virtual void setMusicVolume(float volume) {}
+  virtual void playEffect(unsigned id, const std::filesystem::path& file, bool loop) {}
+  virtual void stopEffect(unsigned id) {}
+  virtual void stopAllEffects() {}
+  virtual void setEffectsVolume(float volume) {}
+};
+
+struct AudioEvent {
+  double time;
+  std::string kind;  // music, music-volume, effect, stop, stop-all, effects-volume
+  std::string name;  // file name for music and effect
+  unsigned id = 0;
+  float value = 0;   // volume
+  bool loop = false;
+  bool missing = false;
+};
+
+class Audio {
+ public:
+  static Audio& instance();
+
+  void setBackend(std::unique_ptr<AudioBackend> backend);
+
+  void playBackgroundMusic(const std::string& file, bool loop);
+  void setBackgroundMusicVolume(float volume);
+  float backgroundMusicVolume() const { return musicVolume_; }
+  // Returns the effect's id (never 0), also when the file is missing.
+  unsigned playEffect(const std::string& file, bool loop = false);
+  void stopEffect(unsigned id);
+  void stopAllEffects();
+  void setEffectsVolume(float volume);
+  float effectsVolume() const { return effectsVolume_; }
+
+  const std::vector<AudioEvent>& events() const { return events_; }
+  // The file names of the effects played, in order.
+  std::vector<std::string> effectsPlayed() const;
+  void clearEvents() { events_.clear(); }
+  void reset();
+
+ private:
+  Audio();
+  void record(AudioEvent e);
+
+  std::unique_ptr<AudioBackend> backend_;
+  std::vector<AudioEvent> events_;
+  unsigned nextId_ = 1;
+  float musicVolume_ = 1, effectsVolume_ = 1;
+};
+
+}  // namespace eng

@@ -1,0 +1,150 @@
+#include "engine/Director.h"
+
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace eng {
+namespace {
+void collect(Node* n, std::vector<std::shared_ptr<Node>>& out) {
+  out.push_back(n->self());
+  for (auto& c : n->children()) collect(c.get(), out);
+}
+}  // namespace
+
+Director& Director::instance() {
+  static Director d;
+  return d;
+}
+
+void Director::setFrameSize(Size pixels) {
+  if (pixels.width > 0 && pixels.height > 0) frameSize_ = pixels;
+}
+
+void Director::setDesignResolution(Size design) {
+  if (design.width > 0 && design.height > 0) designSize_ = design;
+}
+
+Vec2 Director::convertToGL(Vec2 view) const {
+  float sx = designSize_.width / frameSize_.width;
+  float sy = designSize_.height / frameSize_.height;
+  return {view.x * sx, designSize_.height - view.y * sy};
+}
+
+Vec2 Director::convertToView(Vec2 design) const {
+  float sx = frameSize_.width / designSize_.width;
+  float sy = frameSize_.height / designSize_.height;
+  return {design.x * sx, (designSize_.height - design.y) * sy};
+}
+
+void Director::runWithScene(ScenePtr scene) {
+  if (!scene) return;
+  if (running_) return replaceScene(std::move(scene));
+  running_ = std::move(scene);
+  running_->onEnter();
+}
+
+void Director::replaceScene(ScenePtr scene, Transition transition) {
+  if (!scene) return;
+  pending_ = std::move(scene);
+  pendingTransition_ = transition;
+  hasPending_ = true;
+}
+
+TransitionState Director::transitionState() const {
+  if (!incoming_) return {};
+  float p = transition_.duration > 0 ? static_cast<float>(transitionElapsed_ / transition_.duration) : 1.0f;
+  return {transition_.kind, p > 1 ? 1 : p, running_.get(), incoming_.get()};
+}
+
+void Director::stepScene(Scene* scene, double dt, bool timers) {
+  if (!scene) return;
+  // A snapshot keeps every node alive while call-backs remove nodes or change scenes.
+  std::vector<std::shared_ptr<Node>> nodes;
+  collect(scene, nodes);
+  for (auto& n : nodes) {
+    if (!n->isRunning()) continue;
+    if (timers)
+      n->stepTimers(dt);
+    else
+      n->stepActions(dt);
+  }
+}
+
+void Director::mainLoop(double dt) {
+  if (!animating_) return;
+  if (dt < 0) dt = 0;
+  time_ += dt;
+  ++frames_;
+
+  // Keep the scenes alive for the whole frame, whatever the handlers replace.
+  ScenePtr running = running_, incoming = incoming_;
+
+  dispatcher_.dispatchQueued(running.get(), isInTransition());
+
+  Node::setActionPhase(true);
+  stepScene(running.get(), dt, false);
+  stepScene(incoming.get(), dt, false);
+  Node::setActionPhase(false);
+
+  stepScene(running.get(), dt, true);
+  stepScene(incoming.get(), dt, true);
+
+  if (incoming_) {
+    transitionElapsed_ += dt;
+    if (transitionElapsed_ + kTimeEpsilon >= transition_.duration) finishTransition();
+  }
+  applyPendingScene();
+
+  if (draw_) draw_();
+}
+
+void Director::applyPendingScene() {
+  if (!hasPending_) return;
+  if (incoming_) finishTransition();  // a new change cuts the running transition short
+  hasPending_ = false;
+  ScenePtr next = std::move(pending_);
+  ++sceneChanges_;
+  dispatcher_.clear();
+  if (pendingTransition_.kind == TransitionKind::None || pendingTransition_.duration <= 0) {
+    if (running_) running_->onExit();
+    running_ = std::move(next);
+    running_->onEnter();
+    return;
+  }
+  // The incoming scene's actions start now, while the outgoing one is still shown.
+  transition_ = pendingTransition_;
+  transitionElapsed_ = 0;
+  incoming_ = std::move(next);
+  incoming_->onEnter();
+  if (!running_) finishTransition();
+}
+
+void Director::finishTransition() {
+  if (running_) running_->onExit();
+  running_ = std::move(incoming_);
+  incoming_.reset();
+  dispatcher_.setEnabled(true);
+}
+
+void Director::reset() {
+  if (incoming_) incoming_->onExit();
+  if (running_) running_->onExit();
+  incoming_.reset();
+  running_.reset();
+  pending_.reset();
+  hasPending_ = false;
+  sceneChanges_ = 0;
+  animating_ = true;
+  ended_ = false;
+  time_ = 0;
+  frames_ = 0;
+  draw_ = nullptr;
+  frameSize_ = {1400, 768};
+  designSize_ = {1400, 768};
+  interval_ = 1.0 / 60;
+  dispatcher_.clear();
+  dispatcher_.setEnabled(true);
+}
+
+}  // namespace eng

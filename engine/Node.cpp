@@ -1,0 +1,351 @@
+#include "engine/Node.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <typeinfo>
+
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Timer.h"
+
+namespace eng {
+namespace {
+// Actions run during an action phase wait for the next frame's phase; this counts phases.
+bool gInActionPhase = false;
+unsigned gActionPhase = 1;
+const char* kUpdateKey = "__update";
+}  // namespace
+
+std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
+
+Node::Node() = default;
+
+Node::~Node() {
+  for (auto& c : children_) c->setParent(nullptr);
+}
+
+// --- Hierarchy
+
+void Node::addChild(std::shared_ptr<Node> child, int z) { addChild(std::move(child), z, -1); }
+
+void Node::addChild(std::shared_ptr<Node> child, int z, int tag) {
+  if (!child || child.get() == this) return;
+  if (child->parent_) {
+    Log::error("addChild: node already has a parent; it is moved");
+    child->removeFromParent();
+  }
+  child->setParent(this);
+  child->z_ = z;
+  if (tag != -1) child->tag_ = tag;
+  child->arrival_ = nextArrival_++;
+  children_.push_back(child);
+  childrenDirty_ = true;
+  if (running_) child->onEnter();
+}
+
+void Node::removeFromParent() {
+  if (parent_) parent_->removeChild(this);
+}
+
+void Node::removeChild(Node* child) {
+  for (size_t i = 0; i < children_.size(); ++i)
+    if (children_[i].get() == child) return removeChildAt(i, true);
+}
+
+void Node::removeChildAt(size_t index, bool cleanup) {
+  std::shared_ptr<Node> child = children_[index];  // keeps it alive through onExit
+  children_.erase(children_.begin() + static_cast<long>(index));
+  if (child->running_) child->onExit();
+  if (cleanup) {
+    child->stopAllActions();
+    child->unscheduleAll();
+  }
+  child->setParent(nullptr);
+}
+
+void Node::removeAllChildren() {
+  while (!children_.empty()) removeChildAt(children_.size() - 1, true);
+}
+
+const std::vector<std::shared_ptr<Node>>& Node::children() const {
+  sortChildrenIfNeeded();
+  return children_;
+}
+
+void Node::sortChildrenIfNeeded() const {
+  if (!childrenDirty_) return;
+  std::stable_sort(children_.begin(), children_.end(), [](const auto& a, const auto& b) {
+    return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_;
+  });
+  childrenDirty_ = false;
+}
+
+Node* Node::childByTag(int tag) const {
+  for (auto& c : children_)
+    if (c->tag_ == tag) return c.get();
+  return nullptr;
+}
+
+Node* Node::childByName(const std::string& name) const {
+  for (auto& c : children_)
+    if (c->name_ == name) return c.get();
+  return nullptr;
+}
+
+void Node::setLocalZOrder(int z) {
+  if (z_ == z) return;
+  z_ = z;
+  if (parent_) {
+    arrival_ = parent_->nextArrival_++;
+    parent_->childrenDirty_ = true;
+  }
+}
+
+// --- Transform
+
+void Node::setPosition(Vec2 p) {
+  if (p == position_) return;
+  position_ = p;
+  markDirty();
+}
+void Node::setAnchorPoint(Vec2 a) {
+  if (a == anchor_) return;
+  anchor_ = a;
+  markDirty();
+}
+void Node::setContentSize(Size s) {
+  if (s == size_) return;
+  size_ = s;
+  markDirty();
+}
+void Node::setScale(float s) { setScale(s, s); }
+void Node::setScale(float sx, float sy) {
+  scaleX_ = sx;
+  scaleY_ = sy;
+  markDirty();
+}
+void Node::setScaleX(float sx) { setScale(sx, scaleY_); }
+void Node::setScaleY(float sy) { setScale(scaleX_, sy); }
+void Node::setRotation(float degrees) {
+  rotation_ = degrees;
+  markDirty();
+}
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+  ignoreAnchor_ = ignore;
+  markDirty();
+}
+
+const Affine& Node::nodeToParentTransform() const {
+  if (!transformDirty_) return transform_;
+  const float r = rotation_ * std::numbers::pi_v<float> / 180.0f;
+  const float cr = std::cos(r), sr = std::sin(r);
+  Affine t;
+  t.a = cr * scaleX_;
+  t.b = -sr * scaleX_;
+  t.c = sr * scaleY_;
+  t.d = cr * scaleY_;
+  const Vec2 ap = anchorPointInPoints();
+  // The pivot sits at the position; a layer puts its lower-left corner there instead.
+  Vec2 pivot = ignoreAnchor_ ? position_ + ap : position_;
+  t.tx = pivot.x - (t.a * ap.x + t.c * ap.y);
+  t.ty = pivot.y - (t.b * ap.x + t.d * ap.y);
+  transform_ = t;
+  transformDirty_ = false;
+  return transform_;
+}
+
+Affine Node::nodeToWorldTransform() const {
+  Affine t = nodeToParentTransform();
+  for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform() * t;
+  return t;
+}
+
+Affine Node::worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+Vec2 Node::convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
+Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+Vec2 Node::convertViewToNodeSpace(Vec2 view) const {
+  return convertToNodeSpace(Director::instance().convertToGL(view));
+}
+
+Rect Node::boundingBox() const {
+  return nodeToParentTransform().applyRect({0, 0, size_.width, size_.height});
+}
+
+// --- Actions
+
+Action* Node::runAction(ActionPtr action) {
+  if (!action) return nullptr;
+  Action* raw = action.get();
+  action->start(this);
+  actions_.push_back({std::move(action), gInActionPhase ? gActionPhase : 0u});
+  return raw;
+}
+
+void Node::setActionPhase(bool inPhase) {
+  gInActionPhase = inPhase;
+  if (inPhase) ++gActionPhase;
+}
+
+void Node::stepActions(double dt) {
+  if (paused_ || actions_.empty()) return;
+  steppingActions_ = true;
+  // Index loop: call-backs may run or stop actions on this node while it steps.
+  for (size_t i = 0; i < actions_.size(); ++i) {
+    auto& slot = actions_[i];
+    if (!slot.action || (gInActionPhase && slot.phase == gActionPhase)) continue;
+    slot.action->step(dt);
+    auto& after = actions_[i];  // the vector may have grown
+    if (after.action && after.action->isDone()) {
+      ActionPtr finished = std::move(after.action);
+      finished->stop();
+    }
+  }
+  steppingActions_ = false;
+  std::erase_if(actions_, [](const RunningAction& r) { return !r.action; });
+  retired_.clear();
+}
+
+void Node::stopAction(Action* action) {
+  for (auto& slot : actions_) {
+    if (slot.action.get() != action) continue;
+    ActionPtr a = std::move(slot.action);
+    a->cancel();
+    a->stop();
+    if (steppingActions_) {
+      retired_.push_back(std::move(a));  // its step is still on the stack
+    } else {
+      std::erase_if(actions_, [](const RunningAction& r) { return !r.action; });
+    }
+    return;
+  }
+}
+
+void Node::stopActionByTag(int tag) {
+  if (Action* a = actionByTag(tag)) stopAction(a);
+}
+
+void Node::stopAllActions() {
+  std::vector<Action*> all;
+  for (auto& slot : actions_)
+    if (slot.action) all.push_back(slot.action.get());
+  for (Action* a : all) stopAction(a);
+}
+
+Action* Node::actionByTag(int tag) const {
+  for (auto& slot : actions_)
+    if (slot.action && slot.action->tag() == tag) return slot.action.get();
+  return nullptr;
+}
+
+size_t Node::numberOfRunningActions() const {
+  size_t n = 0;
+  for (auto& slot : actions_)
+    if (slot.action) ++n;
+  return n;
+}
+
+// --- Timers
+
+void Node::schedule(std::function<void(float)> fn, const std::string& key, float interval, unsigned repeat,
+                    float delay) {
+  unschedule(key);
+  timers_.push_back(std::make_unique<Timer>(std::move(fn), key, interval, repeat, delay));
+}
+
+void Node::scheduleOnce(std::function<void(float)> fn, const std::string& key, float delay) {
+  schedule(std::move(fn), key, 0, 0, delay);
+}
+
+void Node::unschedule(const std::string& key) {
+  for (auto& t : timers_) {
+    if (!t || t->key() != key) continue;
+    t->cancel();
+    if (steppingTimers_) {
+      retiredTimers_.push_back(std::move(t));
+    } else {
+      t.reset();
+    }
+  }
+  if (!steppingTimers_) std::erase_if(timers_, [](const auto& t) { return !t; });
+}
+
+void Node::unscheduleAll() {
+  std::vector<std::string> keys;
+  for (auto& t : timers_)
+    if (t) keys.push_back(t->key());
+  for (auto& k : keys) unschedule(k);
+  updateScheduled_ = false;
+}
+
+bool Node::isScheduled(const std::string& key) const {
+  return std::any_of(timers_.begin(), timers_.end(), [&](const auto& t) { return t && t->key() == key; });
+}
+
+void Node::scheduleUpdate() {
+  updateScheduled_ = true;
+  schedule([this](float dt) { update(dt); }, kUpdateKey, 0);
+}
+
+void Node::unscheduleUpdate() {
+  updateScheduled_ = false;
+  unschedule(kUpdateKey);
+}
+
+void Node::stepTimers(double dt) {
+  if (paused_ || timers_.empty()) return;
+  steppingTimers_ = true;
+  size_t count = timers_.size();  // timers added by a call-back start next frame
+  for (size_t i = 0; i < count && i < timers_.size(); ++i) {
+    if (!timers_[i]) continue;
+    Timer* t = timers_[i].get();
+    bool over = t->step(dt);
+    if (over && i < timers_.size() && timers_[i].get() == t) retiredTimers_.push_back(std::move(timers_[i]));
+  }
+  steppingTimers_ = false;
+  std::erase_if(timers_, [](const auto& t) { return !t; });
+  retiredTimers_.clear();
+}
+
+// --- Running state
+
+void Node::pause() { paused_ = true; }
+void Node::resume() { paused_ = false; }
+
+void Node::onEnter() {
+  running_ = true;
+  auto copy = children_;
+  for (auto& c : copy)
+    if (!c->running_) c->onEnter();
+}
+
+void Node::onExit() {
+  running_ = false;
+  auto copy = children_;
+  for (auto& c : copy)
+    if (c->running_) c->onExit();
+}
+
+// --- Input
+
+void Node::addTouchListener(std::shared_ptr<TouchListener> listener) {
+  if (listener) touchListeners_.push_back(std::move(listener));
+}
+
+void Node::addKeyListener(std::shared_ptr<KeyListener> listener) {
+  if (listener) keyListeners_.push_back(std::move(listener));
+}
+
+std::string Node::className() const {
+  int status = 0;
+  const char* mangled = typeid(*this).name();
+  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = (status == 0 && demangled) ? demangled : mangled;
+  std::free(demangled);
+  if (auto pos = name.rfind("::"); pos != std::string::npos) name = name.substr(pos + 2);
+  return name;
+}
+
+}  // namespace eng

@@ -1,0 +1,191 @@
+#pragma once
+// A node of the scene graph: transform, look, children, actions, timers and input listeners.
+//
+// The graph owns its nodes (std::shared_ptr); a handle kept outside the tree is a
+// std::weak_ptr and reads empty once the node is gone. A node caches its local transform and
+// marks it dirty when position, anchor, size, scale or rotation change.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Action.h"
+#include "engine/Geometry.h"
+#include "engine/Input.h"
+
+namespace eng {
+
+class Timer;
+
+class Node : public std::enable_shared_from_this<Node> {
+ public:
+  static std::shared_ptr<Node> create();
+  Node();
+  virtual ~Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  // --- Hierarchy. Children draw in z order (ties keep the order of adding); negative z before
+  // the parent, the rest after it.
+  void addChild(std::shared_ptr<Node> child, int z = 0);
+  void addChild(std::shared_ptr<Node> child, int z, int tag);
+  void removeFromParent();
+  void removeChild(Node* child);
+  void removeAllChildren();
+  Node* parent() const { return parent_; }
+  const std::vector<std::shared_ptr<Node>>& children() const;
+  Node* childByTag(int tag) const;
+  Node* childByName(const std::string& name) const;
+  std::shared_ptr<Node> self() { return shared_from_this(); }
+
+  // --- Transform.
+  void setPosition(Vec2 p);
+  void setPosition(float x, float y) { setPosition({x, y}); }
+  void setPositionX(float x) { setPosition({x, position_.y}); }
+  void setPositionY(float y) { setPosition({position_.x, y}); }
+  Vec2 position() const { return position_; }
+  // Fraction of the content size; the pivot for scale and rotation.
+  void setAnchorPoint(Vec2 a);
+  Vec2 anchorPoint() const { return anchor_; }
+  Vec2 anchorPointInPoints() const { return {anchor_.x * size_.width, anchor_.y * size_.height}; }
+  void setContentSize(Size s);
+  Size contentSize() const { return size_; }
+  void setScale(float s);
+  void setScale(float sx, float sy);
+  void setScaleX(float sx);
+  void setScaleY(float sy);
+  float scale() const { return scaleX_; }
+  float scaleX() const { return scaleX_; }
+  float scaleY() const { return scaleY_; }
+  // Degrees, clockwise.
+  void setRotation(float degrees);
+  float rotation() const { return rotation_; }
+  // Layers and scenes are placed by their lower-left corner whatever their anchor.
+  void setIgnoreAnchorPointForPosition(bool ignore);
+  bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
+
+  const Affine& nodeToParentTransform() const;
+  Affine nodeToWorldTransform() const;
+  Affine worldToNodeTransform() const;
+  Vec2 convertToNodeSpace(Vec2 world) const;
+  Vec2 convertToWorldSpace(Vec2 local) const;
+  // A touch point in window pixels (y down) into this node's space.
+  Vec2 convertViewToNodeSpace(Vec2 view) const;
+  // Axis-aligned box of the transformed content rectangle, in the parent's space.
+  Rect boundingBox() const;
+
+  // --- Look. Opacity and colour do not pass to children.
+  void setLocalZOrder(int z);
+  int localZOrder() const { return z_; }
+  void setTag(int tag) { tag_ = tag; }
+  int tag() const { return tag_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& name() const { return name_; }
+  void setVisible(bool v) { visible_ = v; }
+  bool isVisible() const { return visible_; }
+  void setOpacity(uint8_t o) { opacity_ = o; }
+  uint8_t opacity() const { return opacity_; }
+  void setColor(Color3B c) { color_ = c; }
+  Color3B color() const { return color_; }
+  void setFlippedX(bool f) { flippedX_ = f; }
+  bool isFlippedX() const { return flippedX_; }
+
+  // --- Actions. They advance only while the node is in the running scene.
+  Action* runAction(ActionPtr action);
+  void stopAction(Action* action);
+  void stopActionByTag(int tag);
+  void stopAllActions();
+  Action* actionByTag(int tag) const;
+  size_t numberOfRunningActions() const;
+  bool isRunningAction() const { return numberOfRunningActions() > 0; }
+
+  // --- Timers, owned and paused with the node. `repeat` counts the runs after the first.
+  static constexpr unsigned kRepeatForever = 0xffffffffu;
+  void schedule(std::function<void(float)> fn, const std::string& key, float interval,
+                unsigned repeat = kRepeatForever, float delay = 0);
+  void scheduleOnce(std::function<void(float)> fn, const std::string& key, float delay);
+  void unschedule(const std::string& key);
+  void unscheduleAll();
+  bool isScheduled(const std::string& key) const;
+  // Calls update(dt) every frame.
+  void scheduleUpdate();
+  void unscheduleUpdate();
+  virtual void update(float dt) {}
+
+  // --- Running state.
+  bool isRunning() const { return running_; }
+  void pause();
+  void resume();
+  bool isPaused() const { return paused_; }
+  virtual void onEnter();
+  virtual void onExit();
+
+  // --- Input. Listeners are asked in draw order, front to back.
+  void addTouchListener(std::shared_ptr<TouchListener> listener);
+  void addKeyListener(std::shared_ptr<KeyListener> listener);
+  const std::vector<std::shared_ptr<TouchListener>>& touchListeners() const { return touchListeners_; }
+  const std::vector<std::shared_ptr<KeyListener>>& keyListeners() const { return keyListeners_; }
+
+  // The class name shown in dumps and used by "find by class" (demangled, no namespace).
+  virtual std::string className() const;
+
+  // --- Engine internals used by the director each frame.
+  void stepActions(double dt);
+  void stepTimers(double dt);
+  // Marks every action run from now on as waiting for the next frame's action phase.
+  static void setActionPhase(bool inPhase);
+  void sortChildrenIfNeeded() const;
+
+ private:
+  void setParent(Node* p) { parent_ = p; }
+  void markDirty() { transformDirty_ = true; }
+  void removeChildAt(size_t index, bool cleanup);
+
+  Node* parent_ = nullptr;
+  mutable std::vector<std::shared_ptr<Node>> children_;
+  mutable bool childrenDirty_ = false;
+  unsigned arrival_ = 0;
+  unsigned nextArrival_ = 0;
+
+  Vec2 position_;
+  Vec2 anchor_;
+  Size size_;
+  float scaleX_ = 1, scaleY_ = 1;
+  float rotation_ = 0;
+  bool ignoreAnchor_ = false;
+  mutable Affine transform_;
+  mutable bool transformDirty_ = true;
+
+  int z_ = 0;
+  int tag_ = -1;
+  std::string name_;
+  bool visible_ = true;
+  uint8_t opacity_ = 255;
+  Color3B color_;
+  bool flippedX_ = false;
+
+  struct RunningAction {
+    ActionPtr action;
+    unsigned phase = 0;  // the action phase it was run in: first stepped in the next one
+  };
+  std::vector<RunningAction> actions_;
+  std::vector<ActionPtr> retired_;  // stopped while stepping; freed after the step
+  bool steppingActions_ = false;
+
+  std::vector<std::unique_ptr<Timer>> timers_;
+  std::vector<std::unique_ptr<Timer>> retiredTimers_;
+  bool steppingTimers_ = false;
+  bool updateScheduled_ = false;
+
+  bool running_ = false;
+  bool paused_ = false;
+
+  std::vector<std::shared_ptr<TouchListener>> touchListeners_;
+  std::vector<std::shared_ptr<KeyListener>> keyListeners_;
+
+  friend class Director;
+};
+
+using NodePtr = std::shared_ptr<Node>;
+
+}  // namespace eng
