@@ -140,6 +140,9 @@ void Director::reset() {
   time_ = 0;
   frames_ = 0;
   draw_ = nullptr;
+  viewName_.clear();
+  surface_ = {};
+  displayStats_ = false;
   frameSize_ = {1400, 768};
   designSize_ = {1400, 768};
   interval_ = 1.0 / 60;

@@ -6,6 +6,7 @@
 // input is dispatched; when it ends the outgoing scene is destroyed and input is switched on.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/EventDispatcher.h"
 #include "engine/Geometry.h"
@@ -33,9 +34,23 @@ struct TransitionState {
   Scene* incoming = nullptr;
 };
 
+// Bits of the drawing surface the game asks for before the view is made.
+struct SurfaceAttributes {
+  int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8, multisampling = 0;
+  bool operator==(const SurfaceAttributes&) const = default;
+};
+
 class Director {
  public:
   static Director& instance();
+
+  // --- The view the game draws into. The desktop platform makes its window before launch;
+  // headless, the game makes a view of the current frame size itself.
+  bool hasView() const { return !viewName_.empty(); }
+  void setView(const std::string& name) { viewName_ = name; }
+  const std::string& viewName() const { return viewName_; }
+  void setSurfaceAttributes(SurfaceAttributes a) { surface_ = a; }
+  SurfaceAttributes surfaceAttributes() const { return surface_; }
 
   // --- Window and design space (exact fit: each axis stretched on its own).
   void setFrameSize(Size pixels);
@@ -84,6 +99,8 @@ class Director {
   void finishTransition();
   void stepScene(Scene* scene, double dt, bool timers);
 
+  std::string viewName_;
+  SurfaceAttributes surface_;
   Size frameSize_{1400, 768};
   Size designSize_{1400, 768};
   double interval_ = 1.0 / 60;
