@@ -4,6 +4,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Sprite.h"
+#include "engine/UserSettings.h"
 
 namespace testing_support {
 namespace {
@@ -28,10 +29,12 @@ Harness::Harness(eng::Size window) {
   d.setDesignResolution(window.width > window.height ? eng::Size{1400, 768} : eng::Size{768, 1400});
   char tmpl[] = "/tmp/cooking-test-XXXXXX";
   if (char* made = mkdtemp(tmpl)) dataDir_ = made;
+  eng::openUserSettings(dataDir_);
 }
 
 Harness::~Harness() {
   resetEngine();
+  eng::closeUserSettings();
   std::error_code ec;
   if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
 }

@@ -1,0 +1,195 @@
+// Action timing to the frame: the stage code counts on actions ending exactly when they should.
+#include <gtest/gtest.h>
+
+#include "engine/Actions.h"
+#include "engine/Sprite.h"
+
+using namespace eng;
+
+namespace {
+// A node stepped directly, without a scene.
+struct Stepper {
+  std::shared_ptr<Node> node = Node::create();
+  void step(double dt, int times = 1) {
+    for (int i = 0; i < times; ++i) node->stepActions(dt);
+  }
+};
+}  // namespace
+
+TEST(ActionTiming, TwoHalfSecondMovesSteppedInThirdsEndAtOneSecond) {
+  Stepper s;
+  double endedAt = -1, t = 0;
+  s.node->runAction(Sequence::create(MoveTo::create(0.5, {50, 0}), MoveTo::create(0.5, {50, 50}),
+                                     CallFunc::create([&] { endedAt = t; })));
+  for (int i = 0; i < 3; ++i) {
+    t += 0.3;
+    s.step(0.3);
+  }
+  EXPECT_EQ(endedAt, -1);
+  // Second move: 0.1 s carried over from the first, then 0.3 + 0.3; at 1.2 s it is done.
+  EXPECT_NEAR(s.node->position().y, 40, 1e-3);  // 0.4 s into the second move
+  t += 0.3;
+  s.step(0.3);
+  EXPECT_DOUBLE_EQ(endedAt, 1.2);
+  EXPECT_EQ(s.node->position(), Vec2(50, 50));
+  EXPECT_EQ(s.node->numberOfRunningActions(), 0u);
+}
+
+TEST(ActionTiming, LeftoverTimeGoesToTheNextStep) {
+  Stepper s;
+  s.node->runAction(Sequence::create(MoveTo::create(0.5, {100, 0}), MoveTo::create(1.0, {100, 100})));
+  s.step(0.75);  // 0.25 s into the second move
+  EXPECT_FLOAT_EQ(s.node->position().x, 100);
+  EXPECT_NEAR(s.node->position().y, 25, 1e-3);
+}
+
+TEST(ActionTiming, EighteenFramesMakeThreeTenths) {
+  Stepper s;
+  bool done = false;
+  s.node->runAction(Sequence::create(DelayTime::create(0.3), CallFunc::create([&] { done = true; })));
+  s.step(1.0 / 60, 17);
+  EXPECT_FALSE(done);
+  s.step(1.0 / 60);
+  EXPECT_TRUE(done);
+}
+
+struct RepeatCase {
+  RepeatCount times;
+  int stepsOfHalfSecond;
+  int expectedRuns;
+  bool expectedDone;
+};
+
+class RepeatCounts : public ::testing::TestWithParam<RepeatCase> {};
+
+TEST_P(RepeatCounts, RunTheirActionTheRightNumberOfTimes) {
+  const auto& c = GetParam();
+  Stepper s;
+  int runs = 0;
+  auto* a = s.node->runAction(
+      Repeat::create(Sequence::create(DelayTime::create(0.5), CallFunc::create([&] { ++runs; })), c.times));
+  (void)a;
+  s.step(0.5, c.stepsOfHalfSecond);
+  EXPECT_EQ(runs, c.expectedRuns);
+  EXPECT_EQ(s.node->numberOfRunningActions() == 0, c.expectedDone);
+}
+
+INSTANTIATE_TEST_SUITE_P(ActionTiming, RepeatCounts,
+                         ::testing::Values(RepeatCase{0, 1, 0, true}, RepeatCase{1, 1, 1, true}, RepeatCase{1, 5, 1, true},
+                                           RepeatCase{3, 2, 2, false}, RepeatCase{4294967294u, 1000, 1000, false}));
+
+TEST(ActionTiming, RepeatZeroLeavesTheNodeAsItWas) {
+  Stepper s;
+  s.node->setScale(0.7f);
+  s.node->runAction(Sequence::create(DelayTime::create(0.2),
+                                     Repeat::create(Sequence::create(ScaleTo::create(0.3, 0.6f), ScaleTo::create(0.3, 0.7f)), 0)));
+  s.step(1.0 / 60, 60);
+  EXPECT_FLOAT_EQ(s.node->scale(), 0.7f);
+  EXPECT_EQ(s.node->numberOfRunningActions(), 0u);
+}
+
+TEST(ActionTiming, PracticallyForeverDoesNotOverflowItsDuration) {
+  auto r = Repeat::create(DelayTime::create(1.5), 4294967294u);
+  EXPECT_GT(r->duration(), 6.0e9);
+}
+
+TEST(ActionTiming, RepeatOfAnInstantActionNeverHangsAFrame) {
+  Stepper s;
+  int calls = 0;
+  s.node->runAction(RepeatForever::create(CallFunc::create([&] { ++calls; })));
+  s.step(1.0 / 60, 3);
+  EXPECT_EQ(calls, 3);
+}
+
+TEST(ActionTiming, RotateToTurnsTheShortWay) {
+  Stepper s;
+  s.node->setRotation(350);
+  s.node->runAction(RotateTo::create(1.0, 10));
+  s.step(0.5);
+  EXPECT_NEAR(s.node->rotation(), 360, 1e-3);
+  s.step(0.5);
+  EXPECT_NEAR(std::fmod(s.node->rotation(), 360.0f), 10, 1e-3);
+}
+
+TEST(ActionTiming, JumpInPlaceRisesAndReturns) {
+  Stepper s;
+  s.node->setPosition(100, 100);
+  s.node->runAction(JumpBy::create(1.0, {0, 0}, 20, 2));
+  s.step(0.25);  // top of the first hop
+  EXPECT_NEAR(s.node->position().y, 120, 1e-3);
+  s.step(0.75);
+  EXPECT_EQ(s.node->position(), Vec2(100, 100));
+}
+
+TEST(ActionTiming, SpawnEndsWithItsLongestAction) {
+  Stepper s;
+  bool after = false;
+  s.node->runAction(Sequence::create(Spawn::create(MoveTo::create(0.2, {10, 0}), FadeTo::create(0.6, 0)),
+                                     CallFunc::create([&] { after = true; })));
+  s.step(0.5);
+  EXPECT_FALSE(after);
+  EXPECT_EQ(s.node->position(), Vec2(10, 0));
+  s.step(0.1);
+  EXPECT_TRUE(after);
+  EXPECT_EQ(s.node->opacity(), 0);
+}
+
+TEST(ActionTiming, TagsCountAndStop) {
+  Stepper s;
+  auto a = DelayTime::create(5);
+  a->setTag(1010);
+  s.node->runAction(std::move(a));
+  s.node->runAction(DelayTime::create(5));
+  EXPECT_EQ(s.node->numberOfRunningActions(), 2u);
+  ASSERT_NE(s.node->actionByTag(1010), nullptr);
+  s.node->stopActionByTag(1010);
+  EXPECT_EQ(s.node->actionByTag(1010), nullptr);
+  EXPECT_EQ(s.node->numberOfRunningActions(), 1u);
+}
+
+// Call-backs may change actions and nodes in every way; under the sanitizers nothing may touch
+// freed memory.
+TEST(ActionCallbacks, MayStopTheirOwnSequence) {
+  Stepper s;
+  int after = 0;
+  s.node->runAction(Sequence::create(CallFunc::create([&] { s.node->stopAllActions(); }),
+                                     CallFunc::create([&] { ++after; })));
+  s.step(0.1, 3);
+  EXPECT_EQ(after, 0);
+  EXPECT_EQ(s.node->numberOfRunningActions(), 0u);
+}
+
+TEST(ActionCallbacks, MayRunNewActionsThatStartNextStep) {
+  Stepper s;
+  s.node->runAction(CallFunc::create([&] { s.node->runAction(MoveTo::create(1.0, {60, 0})); }));
+  Node::setActionPhase(true);
+  s.step(0.5);
+  Node::setActionPhase(false);
+  EXPECT_EQ(s.node->position(), Vec2(0, 0));
+  Node::setActionPhase(true);
+  s.step(0.5);
+  Node::setActionPhase(false);
+  EXPECT_NEAR(s.node->position().x, 30, 1e-3);
+}
+
+TEST(ActionCallbacks, MayRemoveAndDestroyOtherNodes) {
+  auto root = Node::create();
+  auto other = Node::create();
+  root->addChild(other);
+  std::weak_ptr<Node> weakOther = other;
+  other->runAction(RepeatForever::create(MoveBy::create(0.1, {1, 0})));
+  other.reset();
+  root->runAction(CallFunc::create([&] { root->removeAllChildren(); }));
+  root->stepActions(0.1);
+  EXPECT_TRUE(weakOther.expired());
+}
+
+TEST(ActionCallbacks, MayRemoveTheirOwnNodeFromTheTree) {
+  auto root = Node::create();
+  auto child = Node::create();
+  root->addChild(child);
+  child->runAction(Sequence::create(CallFunc::create([&] { child->removeFromParent(); }), MoveBy::create(1, {5, 5})));
+  child->stepActions(0.1);
+  EXPECT_EQ(child->parent(), nullptr);
+  EXPECT_EQ(child->numberOfRunningActions(), 0u);  // removal cleans up
+}

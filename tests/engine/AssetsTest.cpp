@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "tests/support/Harness.h"
+
+using namespace eng;
+
+namespace {
+struct TempResources {
+  std::filesystem::path root = std::filesystem::temp_directory_path() / ("cooking-res-" + std::to_string(::getpid()));
+  TempResources() {
+    std::filesystem::create_directories(root / "manifest");
+    Assets::instance().setResourceRoot(root);
+    Assets::instance().clearMissing();
+    Log::clear();
+  }
+  ~TempResources() {
+    Assets::instance().setResourceRoot(COOKING_RESOURCES);
+    std::filesystem::remove_all(root);
+  }
+  void write(const std::string& name, const std::string& text) { std::ofstream(root / name) << text; }
+};
+}  // namespace
+
+TEST(Assets, ManifestGivesSizeAndLook) {
+  TempResources r;
+  r.write("manifest/a.txt", "# comment\nPlay Button.png | 120x80 | rounded | #ff8800 | Play\n");
+  auto s = Sprite::create("Play Button.png");
+  EXPECT_EQ(s->contentSize(), Size(120, 80));
+  auto* info = Assets::instance().picture("Play Button.png");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->placeholder.label, "Play");
+  EXPECT_EQ(info->placeholder.color, (Color3B{255, 136, 0}));
+}
+
+TEST(Assets, ARealPngIsMeasuredFromItsHeader) {
+  TempResources r;
+  const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                               0, 0, 1, 44, 0, 0, 0, 77};  // 300 x 77
+  std::ofstream(r.root / "real.png", std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
+  EXPECT_EQ(Sprite::create("real.png")->contentSize(), Size(300, 77));
+}
+
+TEST(Assets, APictureInNeitherPlaceIsAnErrorThatNamesItOnce) {
+  TempResources r;
+  auto s = Sprite::create("Nowhere.png");
+  Sprite::create("Nowhere.png");
+  EXPECT_EQ(s->contentSize(), Size(0, 0));
+  ASSERT_EQ(Assets::instance().missing().size(), 1u);
+  EXPECT_EQ(Assets::instance().missing()[0], "Nowhere.png");
+  auto errors = Log::errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Nowhere.png"), std::string::npos);
+}
+
+TEST(Assets, BadManifestLinesAreReportedNotFatal) {
+  TempResources r;
+  r.write("manifest/bad.txt", "x.png | 10 by 10\ny.png | 10x10 | blob\n../z.png | 1x1\nok.png | 5x6\n");
+  EXPECT_EQ(Sprite::create("ok.png")->contentSize(), Size(5, 6));
+  EXPECT_EQ(Assets::instance().manifestProblems().size(), 3u);
+}
+
+TEST(Assets, NamesWithFoldersAreNotFiles) {
+  TempResources r;
+  EXPECT_FALSE(Assets::instance().file("../etc/passwd"));
+  EXPECT_FALSE(Assets::instance().file("/etc/passwd"));
+}

@@ -1,0 +1,176 @@
+// Scene changes, transitions, the frame order and the frame loop switch.
+#include <gtest/gtest.h>
+
+#include "engine/Actions.h"
+#include "engine/Layer.h"
+#include "tests/support/Harness.h"
+
+using namespace eng;
+using testing_support::Harness;
+
+namespace {
+struct TappableScene {
+  ScenePtr scene = Scene::create();
+  int taps = 0;
+  TappableScene() {
+    auto l = std::make_shared<TouchListener>();
+    l->onBegan = [this](const Touch&) {
+      ++taps;
+      return true;
+    };
+    scene->addTouchListener(l);
+  }
+};
+}  // namespace
+
+TEST(Transitions, BlockInputAndDestroyTheOutgoingSceneWhenTheyEnd) {
+  Harness h;
+  TappableScene first, second;
+  std::weak_ptr<Scene> weakFirst = first.scene;
+  h.run(first.scene);
+  h.step();
+  Director::instance().replaceScene(second.scene, Transition::fade(1.0));
+  second.scene.reset();
+  first.scene.reset();
+  h.step();
+  EXPECT_TRUE(Director::instance().isInTransition());
+  h.tap({10, 10});
+  EXPECT_EQ(first.taps + second.taps, 0);
+  EXPECT_FALSE(weakFirst.expired());
+  h.advance(1.0);
+  EXPECT_FALSE(Director::instance().isInTransition());
+  EXPECT_TRUE(weakFirst.expired());
+  h.tap({10, 10});
+  EXPECT_EQ(second.taps, 1);
+}
+
+TEST(Transitions, SwitchInputBackOnWhenTheyEnd) {
+  Harness h;
+  TappableScene first, second;
+  h.run(first.scene);
+  Director::instance().dispatcher().setEnabled(false);
+  Director::instance().replaceScene(second.scene, Transition::turnOffTiles(1.0));
+  h.advance(1.1);
+  EXPECT_TRUE(Director::instance().dispatcher().isEnabled());
+}
+
+TEST(Transitions, TheIncomingScenesActionsStartWhenTheTransitionStarts) {
+  Harness h;
+  h.run(Scene::create());
+  auto next = Scene::create();
+  auto n = Node::create();
+  next->addChild(n);
+  n->runAction(MoveTo::create(1.0, {100, 0}));
+  h.step();  // still not on stage: waits
+  EXPECT_EQ(n->position(), Vec2(0, 0));
+  Director::instance().replaceScene(next, Transition::progressInOut(1.0));
+  h.step();  // the change takes effect at the end of this frame
+  EXPECT_EQ(n->position(), Vec2(0, 0));
+  h.advance(0.5);
+  EXPECT_NEAR(n->position().x, 50, 1.0);
+}
+
+TEST(FrameOrder, InputThenActionsThenTimersThenTheSceneChange) {
+  Harness h;
+  std::string order;
+  auto scene = Scene::create();
+  auto l = std::make_shared<TouchListener>();
+  l->onBegan = [&](const Touch&) {
+    order += "input ";
+    return true;
+  };
+  scene->addTouchListener(l);
+  scene->runAction(CallFunc::create([&] { order += "action "; }));
+  scene->scheduleOnce([&](float) { order += "timer "; }, "t", 0);
+  h.run(scene);
+  h.touchDown({1, 1});
+  Director::instance().setDrawHandler([&] { order += "draw "; });
+  h.step();
+  EXPECT_EQ(order, "input action timer draw ");
+}
+
+TEST(FrameLoop, StoppedLoopRunsNothing) {
+  Harness h;
+  auto scene = Scene::create();
+  auto n = Node::create();
+  scene->addChild(n);
+  n->runAction(MoveBy::create(1.0, {60, 0}));
+  h.run(scene);
+  Director::instance().stopAnimation();
+  h.advance(1.0);
+  EXPECT_EQ(n->position(), Vec2(0, 0));
+  Director::instance().startAnimation();
+  h.advance(0.5);
+  EXPECT_NEAR(n->position().x, 30, 1.0);
+}
+
+TEST(Scheduler, IntervalsRepeatsAndFirstDelay) {
+  Harness h;
+  auto scene = Scene::create();
+  std::vector<double> fired;
+  scene->schedule([&](float) { fired.push_back(Director::instance().time()); }, "idle", 1.0f, 2, 1.0f);
+  h.run(scene);
+  h.advance(5.0);
+  ASSERT_EQ(fired.size(), 3u);  // once, then two repeats
+  EXPECT_NEAR(fired[0], 1.0, 1e-6);
+  EXPECT_NEAR(fired[1], 2.0, 1e-6);
+  EXPECT_NEAR(fired[2], 3.0, 1e-6);
+}
+
+TEST(Scheduler, TenthOfASecondPollKeepsItsRateOverTime) {
+  Harness h;
+  auto scene = Scene::create();
+  int polls = 0;
+  scene->schedule([&](float) { ++polls; }, "poll", 0.1f);
+  h.run(scene);
+  h.advance(10.0);
+  EXPECT_EQ(polls, 100);
+}
+
+TEST(Scheduler, OnceFiresOnceAfterItsDelay) {
+  Harness h;
+  auto scene = Scene::create();
+  int calls = 0;
+  scene->scheduleOnce([&](float) { ++calls; }, "redirect", 1.0f);
+  h.run(scene);
+  h.advance(0.95);
+  EXPECT_EQ(calls, 0);
+  h.advance(2.0);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST(Scheduler, PausedWithItsNodeAndGoneWithIt) {
+  Harness h;
+  auto scene = Scene::create();
+  auto owner = Node::create();
+  scene->addChild(owner);
+  int calls = 0;
+  owner->schedule([&](float) { ++calls; }, "tick", 0);
+  h.run(scene);
+  h.step(3);
+  EXPECT_EQ(calls, 3);
+  owner->pause();
+  h.step(3);
+  EXPECT_EQ(calls, 3);
+  owner->resume();
+  h.step();
+  EXPECT_EQ(calls, 4);
+  owner->removeFromParent();
+  h.step(3);
+  EXPECT_EQ(calls, 4);
+}
+
+TEST(Scheduler, ACallMayUnscheduleItselfAndOthers) {
+  Harness h;
+  auto scene = Scene::create();
+  int a = 0, b = 0;
+  scene->schedule([&](float) {
+    ++a;
+    scene->unscheduleAll();
+  }, "a", 0);
+  scene->schedule([&](float) { ++b; }, "b", 0);
+  h.run(scene);
+  h.step(3);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 0);
+}

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "engine/Easing.h"
+
+using namespace eng::easing;
+
+struct EaseCase {
+  const char* name;
+  float (*fn)(float);
+  float t, expected;
+};
+
+class EaseCurves : public ::testing::TestWithParam<EaseCase> {};
+
+TEST_P(EaseCurves, PassThroughKnownPoints) {
+  const auto& c = GetParam();
+  EXPECT_NEAR(c.fn(c.t), c.expected, 1e-4) << c.name << " at " << c.t;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Easing, EaseCurves,
+    ::testing::Values(EaseCase{"backIn", backIn, 0, 0}, EaseCase{"backIn", backIn, 1, 1},
+                      EaseCase{"backIn", backIn, 0.5f, -0.0876975f},  // dips below 0 first
+                      EaseCase{"backOut", backOut, 0, 0}, EaseCase{"backOut", backOut, 1, 1},
+                      EaseCase{"backOut", backOut, 0.5f, 1.0876975f},  // overshoots past 1
+                      EaseCase{"backInOut", backInOut, 0, 0}, EaseCase{"backInOut", backInOut, 0.5f, 0.5f},
+                      EaseCase{"backInOut", backInOut, 1, 1}, EaseCase{"exponentialIn", exponentialIn, 0, 0},
+                      EaseCase{"exponentialIn", exponentialIn, 0.5f, 0.03125f},
+                      EaseCase{"exponentialIn", exponentialIn, 1, 1}));

@@ -1,0 +1,133 @@
+// Which handler gets a touch: front to back, claim, swallow, the global switch.
+#include <gtest/gtest.h>
+
+#include "engine/Actions.h"
+#include "engine/Layer.h"
+#include "tests/support/Harness.h"
+
+using namespace eng;
+using testing_support::Harness;
+
+namespace {
+// A node whose listener claims touches inside its box and logs what it got.
+struct Target {
+  std::shared_ptr<Node> node = Node::create();
+  std::shared_ptr<TouchListener> listener = std::make_shared<TouchListener>();
+  std::string name;
+  Target(const std::string& n, std::string& log, Rect box, bool swallow) : name(n) {
+    node->setContentSize(box.size);
+    node->setPosition(box.origin);
+    listener->swallow = swallow;
+    listener->onBegan = [this, &log](const Touch& t) {
+      Vec2 p = node->parent()->convertToNodeSpace(t.location());
+      if (!node->boundingBox().containsPoint(p)) return false;
+      log += name + ".began ";
+      return true;
+    };
+    listener->onMoved = [this, &log](const Touch&) { log += name + ".moved "; };
+    listener->onEnded = [this, &log](const Touch&) { log += name + ".ended "; };
+    node->addTouchListener(listener);
+  }
+};
+
+struct Fixture {
+  Harness h;
+  std::string log;
+  ScenePtr scene = Scene::create();
+  Target back{"back", log, {0, 0, 1400, 768}, false};
+  Target front{"front", log, {100, 100, 200, 200}, false};
+  Fixture() {
+    scene->addChild(back.node, 0);
+    scene->addChild(front.node, 1);
+    h.run(scene);
+    h.step();
+  }
+};
+}  // namespace
+
+TEST(TouchDispatch, TopMostIsAskedFirstAndANonSwallowingClaimLetsTheTouchGoOn) {
+  Fixture f;
+  f.h.touchDown({150, 150});
+  f.h.touchMove({160, 160});
+  f.h.touchUp({160, 160});
+  f.h.step();
+  EXPECT_EQ(f.log, "front.began back.began front.moved back.moved front.ended back.ended ");
+}
+
+TEST(TouchDispatch, SwallowingClaimKeepsTheTouchFromTheOnesBelow) {
+  Fixture f;
+  f.front.listener->swallow = true;
+  f.h.tap({150, 150});
+  EXPECT_EQ(f.log, "front.began front.ended ");
+}
+
+TEST(TouchDispatch, OnlyTheClaimersGetMovesAndEnds) {
+  Fixture f;
+  f.front.listener->swallow = true;
+  f.h.tap({700, 700});  // outside front
+  EXPECT_EQ(f.log, "back.began back.ended ");
+}
+
+TEST(TouchDispatch, ZOrderDecidesNotTheOrderOfAdding) {
+  Harness h;
+  std::string log;
+  auto scene = Scene::create();
+  Target a{"a", log, {0, 0, 400, 400}, true};
+  Target b{"b", log, {0, 0, 400, 400}, true};
+  scene->addChild(a.node, 5);
+  scene->addChild(b.node, 1);
+  h.run(scene);
+  h.tap({10, 10});
+  EXPECT_EQ(log, "a.began a.ended ");
+}
+
+TEST(TouchDispatch, TheGlobalSwitchStopsEveryTouchAndKey) {
+  Fixture f;
+  int keys = 0;
+  auto kl = std::make_shared<KeyListener>();
+  kl->onKeyReleased = [&](KeyCode) { ++keys; };
+  f.back.node->addKeyListener(kl);
+  Director::instance().dispatcher().setEnabled(false);
+  f.h.tap({150, 150});
+  f.h.back();
+  f.h.step();
+  EXPECT_EQ(f.log, "");
+  EXPECT_EQ(keys, 0);
+  Director::instance().dispatcher().setEnabled(true);
+  f.h.back();
+  f.h.step();
+  EXPECT_EQ(keys, 1);
+}
+
+TEST(TouchDispatch, AHandlerThatSwitchesInputOffEndsTheDispatch) {
+  Fixture f;
+  f.front.listener->onBegan = [&](const Touch&) {
+    f.log += "front.began ";
+    Director::instance().dispatcher().setEnabled(false);
+    return true;
+  };
+  f.h.tap({150, 150});
+  EXPECT_EQ(f.log, "front.began ");
+}
+
+TEST(TouchDispatch, ANodeScaledToZeroIsHitByNothing) {
+  Fixture f;
+  f.front.node->setScale(0);
+  f.front.listener->swallow = true;
+  f.h.tap({150, 150});
+  EXPECT_EQ(f.log, "back.began back.ended ");
+}
+
+TEST(TouchDispatch, WindowPixelsAreStretchedToTheDesignSpace) {
+  Harness h({700, 384});  // half size window
+  std::string log;
+  auto scene = Scene::create();
+  Target t{"t", log, {1200, 600, 100, 100}, true};
+  scene->addChild(t.node);
+  h.run(scene);
+  Vec2 design = Director::instance().convertToGL({625, 109});  // window pixels, y down
+  EXPECT_NEAR(design.x, 1250, 1e-3);
+  EXPECT_NEAR(design.y, 550, 1e-3);
+  h.tap({1250, 650});
+  EXPECT_EQ(log, "t.began t.ended ");
+}
