@@ -1,0 +1,16 @@
+# Short libFuzzer runs as ordinary tests. ./test builds the fuzz preset first and passes its
+# build folder as COOKING_FUZZ_DIR; the binary only has to exist when the test runs.
+if(NOT COOKING_FUZZ_DIR)
+  return()
+endif()
+
+add_test(NAME particle_config_fuzz_short
+  COMMAND ${CMAKE_COMMAND}
+    -DFUZZER=${COOKING_FUZZ_DIR}/particle_config_fuzz
+    -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/fuzz/particle_config
+    "-DSEED_DIRS=${CMAKE_SOURCE_DIR}/Resources|${CMAKE_SOURCE_DIR}/fuzz/corpus/particle_config"
+    -DSEED_PATTERN=*.plist
+    -DDICTIONARY=${CMAKE_SOURCE_DIR}/fuzz/particle_config.dict
+    -DSECONDS=20
+    -P ${CMAKE_SOURCE_DIR}/fuzz/run_fuzzer.cmake)
+set_tests_properties(particle_config_fuzz_short PROPERTIES LABELS fuzz TIMEOUT 180)
