@@ -6,9 +6,10 @@
 
 namespace eng {
 namespace {
-void collect(Node* n, std::vector<std::shared_ptr<Node>>& out) {
-  out.push_back(n->self());
-  for (auto& c : n->children()) collect(c.get(), out);
+// Plain pointers are safe for the frame: removed nodes wait in the frame's graveyard.
+void collect(Node* n, bool timers, std::vector<Node*>& out) {
+  if (timers ? n->hasTimers() : n->hasActions()) out.push_back(n);
+  for (auto& c : n->children()) collect(c.get(), timers, out);
 }
 }  // namespace
 
@@ -59,10 +60,10 @@ TransitionState Director::transitionState() const {
 
 void Director::stepScene(Scene* scene, double dt, bool timers) {
   if (!scene) return;
-  // A snapshot keeps every node alive while call-backs remove nodes or change scenes.
-  std::vector<std::shared_ptr<Node>> nodes;
-  collect(scene, nodes);
-  for (auto& n : nodes) {
+  std::vector<Node*>& nodes = scratch_;
+  nodes.clear();
+  collect(scene, timers, nodes);
+  for (Node* n : nodes) {
     if (!n->isRunning()) continue;
     if (timers)
       n->stepTimers(dt);
@@ -79,6 +80,8 @@ void Director::mainLoop(double dt) {
 
   // Keep the scenes alive for the whole frame, whatever the handlers replace.
   ScenePtr running = running_, incoming = incoming_;
+  std::vector<std::shared_ptr<Node>> graveyard;
+  Node::setFrameGraveyard(&graveyard);
 
   dispatcher_.dispatchQueued(running.get(), isInTransition());
 
@@ -95,6 +98,7 @@ void Director::mainLoop(double dt) {
     if (transitionElapsed_ + kTimeEpsilon >= transition_.duration) finishTransition();
   }
   applyPendingScene();
+  Node::setFrameGraveyard(nullptr);
 
   if (draw_) draw_();
 }

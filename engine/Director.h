@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/EventDispatcher.h"
 #include "engine/Geometry.h"
@@ -121,6 +122,7 @@ class Director {
   unsigned long frames_ = 0;
   std::function<void()> draw_;
   EventDispatcher dispatcher_;
+  std::vector<Node*> scratch_;
 };
 
 }  // namespace eng

@@ -17,6 +17,7 @@ namespace {
 bool gInActionPhase = false;
 unsigned gActionPhase = 1;
 const char* kUpdateKey = "__update";
+std::vector<std::shared_ptr<Node>>* gGraveyard = nullptr;
 }  // namespace
 
 std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
@@ -64,7 +65,10 @@ void Node::removeChildAt(size_t index, bool cleanup) {
     child->unscheduleAll();
   }
   child->setParent(nullptr);
+  if (gGraveyard) gGraveyard->push_back(std::move(child));
 }
+
+void Node::setFrameGraveyard(std::vector<std::shared_ptr<Node>>* graveyard) { gGraveyard = graveyard; }
 
 void Node::removeAllChildren() {
   while (!children_.empty()) removeChildAt(children_.size() - 1, true);

@@ -134,6 +134,11 @@ class Node : public std::enable_shared_from_this<Node> {
   void stepTimers(double dt);
   // Marks every action run from now on as waiting for the next frame's action phase.
   static void setActionPhase(bool inPhase);
+  // While set, removed children are kept alive here until the director's frame is over, so a
+  // call-back may remove any node while the frame still holds plain pointers to it.
+  static void setFrameGraveyard(std::vector<std::shared_ptr<Node>>* graveyard);
+  bool hasActions() const { return !actions_.empty(); }
+  bool hasTimers() const { return !timers_.empty(); }
   void sortChildrenIfNeeded() const;
 
  private:
