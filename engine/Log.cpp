@@ -22,6 +22,9 @@ LogState& state() {
 void Log::debug(const std::string& tag, const std::string& text) {
   auto& s = state();
   std::lock_guard lock(s.mutex);
+  // A long play session must not grow without end: keep the most recent lines.
+  constexpr size_t kMaxLines = 20000;
+  if (s.lines.size() >= kMaxLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxLines / 4);
   s.lines.push_back({tag, text});
   if (s.echo) std::fprintf(stderr, "[%s] %s\n", tag.c_str(), text.c_str());
 }
