@@ -1,0 +1,85 @@
+#pragma once
+// An ad service of our own for a person playing at a desktop, behaving like the real one: a
+// top banner with a height in pixels, a rectangle banner, an interstitial that closes itself,
+// and a rewarded video that loads a moment after start, plays a few seconds when asked, then
+// reports the reward and loads the next one. Its events come from its own thread, as the real
+// service's may. The "no fill" variant has no ads to show: nothing appears, no banner height,
+// and every rewarded video fails to load.
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "engine/HostBridge.h"
+
+namespace eng {
+
+// What the service shows right now, for the window backend to draw.
+struct AdScreenState {
+  bool bannerShown = false;
+  int bannerHeight = 0;  // pixels; 0 while no banner is shown
+  bool rectangleShown = false;
+  int rectanglePosition = 0;
+  double interstitialSecondsLeft = 0;
+  double rewardVideoSecondsLeft = 0;
+};
+
+// How long things take, in seconds (tests shorten them).
+struct DesktopAdTiming {
+  double firstLoad = 0.5;     // start until the first rewarded video has loaded
+  double interstitial = 2.0;  // an interstitial closes itself after this
+  double rewardVideo = 3.0;   // a rewarded video plays this long, then the reward is earned
+  double reload = 0.5;        // after a reward (or a failed load) until the next load ends
+};
+
+class DesktopAdService : public HostBridge {
+ public:
+  enum class Fill { Full, None };
+  using Timing = DesktopAdTiming;
+  static constexpr int kBannerHeight = 50;
+
+  explicit DesktopAdService(Fill fill = Fill::Full, Timing timing = {});
+  // Stops and joins the service's thread; no event is delivered after it returns.
+  ~DesktopAdService() override;
+  DesktopAdService(const DesktopAdService&) = delete;
+  DesktopAdService& operator=(const DesktopAdService&) = delete;
+
+  // A method the real bridge class lacks, or a wrong signature, is a failed lookup (false).
+  bool callVoid(const char* method, const char* signature) override;
+  bool callVoidInt(const char* method, const char* signature, int arg) override;
+  std::optional<std::string> callString(const char* method, const char* signature) override;
+
+  AdScreenState screenState() const;  // any thread
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  enum class Job { LoadFinished, VideoFinished };
+
+  void schedule(double seconds, Job job);  // with mutex_ held
+  void startRewardVideo();                 // with mutex_ held
+  std::string_view finish(Job job);        // with mutex_ held; gives the event to deliver
+  void run();
+
+  const Fill fill_;
+  const Timing timing_;
+
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  bool stopping_ = false;
+  std::multimap<Clock::time_point, Job> jobs_;
+  bool bannerShown_ = false;
+  bool rectangleShown_ = false;
+  int rectanglePosition_ = 0;
+  Clock::time_point interstitialEnds_{};
+  Clock::time_point videoEnds_{};
+  bool videoLoaded_ = false;
+  bool videoPlaying_ = false;
+
+  std::thread worker_;  // last: started once everything above is set up
+};
+
+}  // namespace eng

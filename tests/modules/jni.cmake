@@ -1,0 +1,39 @@
+# Ad bridge tests of the main build.
+#
+# The game's ad tests (tests/game/Plinkad*) use the recording ad service.
+if(TARGET game_tests AND TARGET platform_ads)
+  target_link_libraries(game_tests PRIVATE platform_ads)
+endif()
+
+# JNI round trip: a real JVM in the test process, the Java stand-ins of the app's ad bridge
+# and rewarded-video classes compiled here with the JDK's javac. Not under the thread
+# sanitizer (the JVM is not built for it).
+if(TARGET platform_jni AND TARGET game AND JAVA_JVM_LIBRARY AND NOT COOKING_TSAN)
+  cmake_path(GET JAVA_INCLUDE_PATH PARENT_PATH _cooking_jdk)
+  find_program(COOKING_JDK_JAVAC javac HINTS "${_cooking_jdk}/bin" NO_DEFAULT_PATH REQUIRED)
+
+  set(_jni_java_dir ${CMAKE_CURRENT_SOURCE_DIR}/jni/java/com/sdk/plinkad)
+  set(_jni_java_sources ${_jni_java_dir}/PlinkadBridge.java ${_jni_java_dir}/PlinkadRewardedAdmob.java)
+  set(_jni_classes ${CMAKE_CURRENT_BINARY_DIR}/jni_classes)
+  set(_jni_class_files ${_jni_classes}/com/sdk/plinkad/PlinkadBridge.class
+                       ${_jni_classes}/com/sdk/plinkad/PlinkadRewardedAdmob.class)
+  add_custom_command(OUTPUT ${_jni_class_files}
+    COMMAND ${COOKING_JDK_JAVAC} -encoding UTF-8 -Xlint:all -d ${_jni_classes} ${_jni_java_sources}
+    DEPENDS ${_jni_java_sources}
+    COMMENT "Compiling the Java stand-ins of the ad bridge")
+  add_custom_target(jni_test_classes DEPENDS ${_jni_class_files})
+
+  add_executable(jni_round_trip_tests ${CMAKE_CURRENT_SOURCE_DIR}/jni/JniRoundTripTest.cpp)
+  add_dependencies(jni_round_trip_tests jni_test_classes)
+  # The whole JNI library, so the three natives are in the executable even though nothing in it
+  # calls them; exported so that the JVM can find them by name.
+  target_link_libraries(jni_round_trip_tests PRIVATE
+    "$<LINK_LIBRARY:WHOLE_ARCHIVE,platform_jni>" game ${JAVA_JVM_LIBRARY} GTest::gtest_main)
+  set_target_properties(jni_round_trip_tests PROPERTIES ENABLE_EXPORTS ON)
+  target_compile_definitions(jni_round_trip_tests PRIVATE JNI_TEST_CLASS_PATH="${_jni_classes}")
+  # Under the address sanitizer: the JVM is never shut down, so its own allocations would all be
+  # reported as leaks; and it uses SIGSEGV on purpose (null checks, safepoint polls), so its
+  # own handler must keep the signal rather than the sanitizer's.
+  gtest_discover_tests(jni_round_trip_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS jni
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1")
+endif()
