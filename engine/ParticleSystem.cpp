@@ -1,0 +1,62 @@
+#include "engine/ParticleSystem.h"
+
+#include <cmath>
+
+#include "engine/Assets.h"
+#include "engine/Random.h"
+
+namespace eng {
+namespace {
+// Below this world scale a free emitter keeps its last simulation scale (it draws nothing).
+constexpr float kMinScale = 1e-4f;
+}  // namespace
+
+std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
+  ParticleConfig config;
+  if (auto path = Assets::instance().requireFile(file, "particle file")) {
+    config = loadParticleConfig(*path);  // logs one line for a malformed file
+    config.name = file;
+  } else {
+    config.name = file;
+    config.maxParticles = 0;  // emits nothing; Assets has logged the missing file
+  }
+  return create(config);
+}
+
+std::shared_ptr<ParticleSystem> ParticleSystem::create(const ParticleConfig& config) {
+  return std::make_shared<ParticleSystem>(config, static_cast<uint32_t>(randomEngine()()));
+}
+
+ParticleSystem::ParticleSystem(const ParticleConfig& config, uint32_t seed) : simulation_(config, seed) {
+  setAnchorPoint({0.5f, 0.5f});
+}
+
+void ParticleSystem::onEnter() {
+  Node::onEnter();
+  scheduleUpdate();  // again on every entry: removing a node cancels its timers
+}
+
+float ParticleSystem::worldScale() const {
+  Affine w = nodeToWorldTransform();
+  float s = std::sqrt(std::fabs(w.a * w.d - w.b * w.c));
+  return std::isfinite(s) ? s : 0;
+}
+
+void ParticleSystem::update(float dt) {
+  Vec2 origin = convertToWorldSpace({0, 0});
+  if (particlesInWorldSpace()) {
+    float s = worldScale();
+    if (s > kMinScale) simScale_ = s;
+    origin = origin * (1 / simScale_);
+  }
+  simulation_.update(dt, origin);
+}
+
+Vec2 ParticleSystem::particleWorldPosition(const Particle& p) const {
+  if (particlesInWorldSpace()) return p.position * simScale_;
+  return nodeToWorldTransform().apply(p.position);
+}
+
+float ParticleSystem::particleWorldSize(const Particle& p) const { return p.size * worldScale(); }
+
+}  // namespace eng
