@@ -1,0 +1,124 @@
+#include "game/GameApp.h"
+
+#include <memory>
+
+#include "engine/Audio.h"
+#include "engine/Log.h"
+#include "engine/UserSettings.h"
+#include "game/GlobalVariables.h"
+#include "game/MainScreen.h"
+#include "game/Plinkad.h"
+
+namespace {
+GameApp* gInstance = nullptr;
+
+// The process-wide owner the native entry keeps the application object in.
+std::unique_ptr<GameApp>& owner() {
+  static std::unique_ptr<GameApp> app;
+  return app;
+}
+
+struct DeviceRow {
+  int w, h;
+  bool isIphone5;
+};
+// Known phone sizes; either orientation matches, the first matching row wins.
+constexpr DeviceRow kDevices[] = {
+    {2048, 1536, false}, {960, 640, false}, {1136, 1280, true}, {1334, 750, true}, {2208, 1242, true},
+};
+}  // namespace
+
+GameApp::GameApp() { gInstance = this; }
+
+GameApp::~GameApp() {
+  if (gInstance == this) gInstance = nullptr;
+}
+
+GameApp* GameApp::instance() { return gInstance; }
+
+void GameApp::initGLContextAttrs() {
+  eng::SurfaceAttributes a;
+  a.red = a.green = a.blue = a.alpha = 8;
+  a.depth = 24;
+  a.stencil = 8;
+  a.multisampling = 0;
+  eng::Director::instance().setSurfaceAttributes(a);
+}
+
+bool GameApp::applicationDidFinishLaunching() {
+  auto& director = eng::Director::instance();
+  // 1. A view to draw into (the desktop made its window already; headless makes one here).
+  if (!director.hasView()) director.setView("Cooking");
+  // 2, 3. No frame statistics; 60 frames a second.
+  director.setDisplayStats(false);
+  director.setAnimationInterval(1.0 / 60);
+  // 4. Landscape design space on a wide window, portrait otherwise (a square one too);
+  // exact fit stretches each axis on its own.
+  eng::Size frame = director.frameSize();
+  director.setDesignResolution(frame.width > frame.height ? eng::Size{1400, 768} : eng::Size{768, 1400});
+  // 5. The music starts here and is never stopped; only its volume changes.
+  eng::Audio::instance().playBackgroundMusic("Cooking_BG.mp3", true);
+  // 6.
+  checkDevice();
+  // 7. First-run defaults.
+  auto& settings = eng::userSettings();
+  if (!settings.getBool(kKeyIsFirst, false)) {
+    settings.setBool(kKeyIsFirst, true);
+    settings.flush();
+    for (int n = 1; n <= kStoredLevelKeys; ++n) {
+      settings.setBool(levelOpenKey(n), false);
+      settings.flush();
+    }
+  }
+  // 8. Levels 1 to 3 are always open.
+  for (int n = 1; n <= 3; ++n) settings.setBool(levelOpenKey(n), true);
+  // 9.
+  director.runWithScene(MainScreen::createScene());
+  // 10.
+  return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+  eng::Director::instance().stopAnimation();
+  eng::Audio::instance().setEffectsVolume(0);
+  eng::Audio::instance().setBackgroundMusicVolume(0);
+}
+
+void GameApp::applicationWillEnterForeground() {
+  // The title screen's mute toggle is not consulted: music always comes back at 0.7.
+  eng::Director::instance().startAnimation();
+  eng::Audio::instance().setBackgroundMusicVolume(0.7f);
+  eng::Audio::instance().setEffectsVolume(1.0f);
+}
+
+void GameApp::checkDevice() {
+  eng::Size s = eng::Director::instance().winSize();
+  int w = static_cast<int>(s.width), h = static_cast<int>(s.height);
+  for (const auto& row : kDevices) {
+    if ((w == row.w && h == row.h) || (w == row.h && h == row.w)) {
+      isIphone5 = row.isIphone5;
+      return;
+    }
+  }
+}
+
+void GameApp::GetBannerHeight(eng::Node* layer) {
+  if (!layer) return;
+  if (layer->scaleY() == 1.0f) {
+    layer->setAnchorPoint({0.5f, 0.0f});
+    int height = Plinkad::getBannerHeight();
+    // Once squeezed to 0.9 a layer stays there; a layer at 1.0 is squeezed at the first call
+    // that finds a banner.
+    layer->setScaleY(height >= 1 ? 0.9f : 1.0f);
+  }
+  eng::Log::debug("Scene_TAG", eng::format("Scene_TAG %f", static_cast<double>(layer->scaleY())));
+  eng::Log::debug("Scene_TAG", eng::format("Scene_TAG  Plinkad::getBannerHeight() %d", Plinkad::getBannerHeight()));
+}
+
+void cookingNativeEntry() {
+  eng::Log::debug("main", "native library initialised: creating the application");
+  owner().reset();
+  owner() = std::make_unique<GameApp>();
+}
+
+void cookingNativeShutdown() { owner().reset(); }

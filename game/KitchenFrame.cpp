@@ -1,0 +1,211 @@
+#include "game/KitchenFrame.h"
+
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/UserSettings.h"
+#include "game/EffectHelpers.h"
+#include "game/GameApp.h"
+#include "game/GlobalVariables.h"
+#include "game/Hand_Indication.h"
+#include "game/LoadingScreen.h"
+#include "game/Plinkad.h"
+#include "game/SettingPanel.h"
+
+using namespace eng;
+
+namespace {
+Vec2 centre() {
+  Size s = Director::instance().winSize();
+  return {s.width / 2, s.height / 2};
+}
+Vec2 topCentre() {
+  Size s = Director::instance().winSize();
+  return {s.width / 2, s.height};
+}
+}  // namespace
+
+KitchenFrame::KitchenFrame(KitchenLook look) : look_(look) {}
+
+bool KitchenFrame::init() {
+  if (!Layer::init()) return false;
+  const bool frameB = look_.frame == KitchenLook::Frame::B;
+
+  // 1.
+  Plinkad::removePlinkadRewardListener();
+
+  // 2. The hint overlay.
+  auto hint = Hand_Indication::create();
+  hint_ = hint.get();
+  if (look_.hintHandle) *look_.hintHandle = hint;
+  addChild(hint, look_.hintZ);
+
+  // 3. The completion panel, with its buttons moved for this screen.
+  auto panel = SettingPanel::create();
+  panel_ = panel.get();
+  if (look_.panelHandle) *look_.panelHandle = panel;
+  addChild(panel, look_.panelZ);
+  Sprite* menu = panel_->menuButton();
+  Sprite* next = panel_->nextButton();
+  switch (look_.panelMove) {
+    case KitchenLook::PanelMove::NextLeftAndDown:
+      next->setPosition(next->position().x - 1240, next->position().y - 150);
+      break;
+    case KitchenLook::PanelMove::MenuRightNextDown:
+      menu->setPosition(menu->position().x + 1240, menu->position().y);
+      next->setPosition(next->position().x, next->position().y - 150);
+      next->setVisible(true);
+      break;
+    case KitchenLook::PanelMove::None:
+      break;
+  }
+
+  // 4. Frame B listens before it builds anything.
+  if (frameB) registerInput();
+
+  // 5. The background.
+  background_ = createSprite(this, look_.background, look_.backgroundAtCentre ? centre() : Vec2{700, 384}, 1, 1, 0);
+
+  // 6. Frame B kitchens: the hidden, pulsing next button.
+  if (frameB && look_.next == KitchenLook::NextStyle::PulseFast) makeNextButton();
+
+  // 7. The banner allowance now and every second, run by the banner carrier.
+  switch (look_.carrier) {
+    case KitchenLook::Carrier::SecondBackgroundBehind:
+      bannerCarrier_ = createSprite(this, look_.background, centre(), 1, 1, -1);
+      break;
+    case KitchenLook::Carrier::SecondBackground:
+      bannerCarrier_ = createSprite(this, look_.background, {700, 384}, 1, 1, 0);
+      break;
+    case KitchenLook::Carrier::Background:
+      bannerCarrier_ = background_;
+      break;
+    case KitchenLook::Carrier::ShopTable:
+      bannerCarrier_ = createSprite(this, "SV_BGShop1Table.png", centre(), 1, 1, 0);
+      break;
+  }
+  GameApp::GetBannerHeight(this);
+  bannerCarrier_->runAction(RepeatForever::create(
+      Sequence::create(DelayTime::create(1.0), CallFunc::create([this] { GameApp::GetBannerHeight(this); }))));
+
+  // 8. Frame B kitchens: the empty drag proxy, parked far away.
+  if (frameB && look_.stageCounter) {
+    auto proxy = Sprite::create();
+    proxy->setPosition(100000, 100000);
+    dragItem_ = proxy.get();
+    proxyKeeper_ = proxy;
+  }
+
+  // 9. The stage named by the counter; one outside the kitchen's range builds nothing.
+  int stage = look_.stageCounter ? *look_.stageCounter : 1;
+  if (!look_.stageCounter || (stage >= 1 && stage <= look_.lastStage)) viewRoot_ = buildStage(stage);
+  if (dragItem_ && viewRoot_) viewRoot_->addChild(proxyKeeper_, 10);
+  proxyKeeper_.reset();
+
+  // 10. Frame A, after the stage.
+  if (!frameB) {
+    makeNextButton();
+    if (look_.dummyHitBox) {
+      dummy_ = createSprite(this, "Dummy.png", {684, 384}, 1, 1, -20);
+      dragItem_ = createSprite(this, "Hand_Indication.png", {100000, 100000}, 1, 1, 20);
+    }
+    registerInput();
+  }
+  return true;
+}
+
+void KitchenFrame::makeNextButton() {
+  switch (look_.next) {
+    case KitchenLook::NextStyle::PulseSlow:
+      nextButton_ = createSprite(this, "SCV_NextButton.png", {1316, 100}, 1, 1, 0);
+      nextButton_->setOpacity(0);
+      nextButton_->runAction(
+          RepeatForever::create(Sequence::create(ScaleTo::create(0.5, 0.9f), ScaleTo::create(0.5, 1.0f))));
+      break;
+    case KitchenLook::NextStyle::DonutStill:
+      nextButton_ = createSprite(this, "SCV_NextButton.png", {1318, 178}, 1, 1, 0);
+      nextButton_->setVisible(false);
+      break;
+    case KitchenLook::NextStyle::PulseFast:
+      nextButton_ = createSprite(this, "SCV_NextButton.png", {1300, 200}, 1, 1, 10);
+      nextButton_->setVisible(false);
+      nextButton_->runAction(
+          RepeatForever::create(Sequence::create(ScaleTo::create(0.1, 1.1f), ScaleTo::create(0.1, 1.0f))));
+      break;
+    case KitchenLook::NextStyle::None:
+      break;
+  }
+}
+
+void KitchenFrame::registerInput() {
+  auto touch = std::make_shared<TouchListener>();
+  const bool lockAll = look_.lock == KitchenLook::Lock::AllEvents;
+  touch->onBegan = [this](const Touch& t) {
+    touchPoint = convertToNodeSpace(t.location());
+    if (!isTouchLocked()) touchBegan(touchPoint);
+    return true;
+  };
+  touch->onMoved = [this, lockAll](const Touch& t) {
+    touchPoint = convertToNodeSpace(t.location());
+    if (!(lockAll && isTouchLocked())) touchMoved(touchPoint);
+  };
+  touch->onEnded = [this, lockAll](const Touch& t) {
+    touchPoint = convertToNodeSpace(t.location());
+    if (!(lockAll && isTouchLocked())) touchEnded(touchPoint);
+  };
+  addTouchListener(touch);
+  // The screen's own key handler does nothing: the back key belongs to the panel's menu.
+  addKeyListener(std::make_shared<KeyListener>());
+  Director::instance().dispatcher().setEnabled(true);
+}
+
+bool KitchenFrame::isTouchLocked() const {
+  switch (look_.lock) {
+    case KitchenLook::Lock::BeganOnly:
+    case KitchenLook::Lock::AllEvents:
+      return background_ && background_->isRunningAction();
+    default:
+      return false;
+  }
+}
+
+void KitchenFrame::lockTouches(float seconds) {
+  if (look_.lock == KitchenLook::Lock::InputSwitch) {
+    Director::instance().dispatcher().setEnabled(false);
+    scheduleOnce([this](float) { TouchEnable(); }, "TouchEnable", seconds);
+  } else if (look_.lock != KitchenLook::Lock::None) {
+    background_->runAction(DelayTime::create(seconds));
+  }
+}
+
+void KitchenFrame::TouchEnable() { Director::instance().dispatcher().setEnabled(true); }
+
+void KitchenFrame::hideHint() { hint_->HideHand(); }
+
+void KitchenFrame::goToLoading() {
+  Director::instance().replaceScene(LoadingScreen::createScene(whichLevel), Transition::progressInOut(1.0f));
+}
+
+void KitchenFrame::finaleBurst() {
+  Vec2 at = look_.finaleAt.x < 0 ? centre() : look_.finaleAt;
+  if (look_.frame == KitchenLook::Frame::B) at = topCentre();
+  hint_->Particle(at, 0, true);
+}
+
+void KitchenFrame::handOverToPanel() {
+  // 1.
+  finaleBurst();
+  // 2.
+  Sprite* next = panel_->nextButton();
+  next->setVisible(true);
+  next->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.2, 0.85f), ScaleTo::create(0.2, 1.0f))));
+  // 3.
+  if (look_.level == 5) {
+    whichLevel = 0;
+    isShoppingView = false;
+    userSettings().setBool(levelOpenKey(5), true);
+  } else if (look_.level >= 1) {
+    whichLevel += 1;
+    isShoppingView = true;
+    if (look_.level == 4) userSettings().setBool(levelOpenKey(4), true);
+  }
+}

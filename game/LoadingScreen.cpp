@@ -1,0 +1,99 @@
+#include "game/LoadingScreen.h"
+
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/ProgressActions.h"
+#include "engine/ProgressTimer.h"
+#include "game/EffectHelpers.h"
+#include "game/GlobalVariables.h"
+#include "game/BurgerViewNew.h"
+#include "game/DonutView.h"
+#include "game/PanCakeView.h"
+#include "game/PizzaView.h"
+#include "game/ShopingView.h"
+#include "game/SweetCakeView.h"
+#include "game/Level_Screen.h"
+#include "game/Plinkad.h"
+
+using namespace eng;
+
+ScenePtr LoadingScreen::createScene(int target) {
+  RedirectView = target;
+  auto scene = Scene::create();
+  auto layer = std::make_shared<LoadingScreen>();
+  if (layer->init()) scene->addChild(layer);
+  return scene;
+}
+
+ScenePtr LoadingScreen::sceneForTarget(int target) {
+  switch (target) {
+    case 1: return SweetCakeView::createScene();
+    case 2: return PizzaView::createScene();
+    case 3: return DonutView::createScene();
+    case 4: return BurgerViewNew::createScene();
+    case 5: return PanCakeView::createScene();
+    default: return Level_Screen::createScene();
+  }
+}
+
+bool LoadingScreen::init() {
+  if (!Layer::init()) return false;
+  // 1.
+  Plinkad::showInterstitialAds();
+  Plinkad::removePlinkadRewardListener();
+  // 2. Touches are taken and only remembered; every key is ignored.
+  auto touch = std::make_shared<TouchListener>();
+  touch->onBegan = [this](const Touch& t) {
+    touchPoint = convertToNodeSpace(t.location());
+    return true;
+  };
+  touch->onMoved = [this](const Touch& t) { touchPoint = convertToNodeSpace(t.location()); };
+  touch->onEnded = [this](const Touch& t) { touchPoint = convertToNodeSpace(t.location()); };
+  addTouchListener(touch);
+  Director::instance().dispatcher().setEnabled(true);
+  addKeyListener(std::make_shared<KeyListener>());
+  // 3.
+  Plinkad::hideBannerAds();
+  Plinkad::showRectangleBanner(Plinkad::rectangleBannerPostion);
+  // 4, 5.
+  Size win = Director::instance().winSize();
+  background_ = createSprite(this, "PVLoading_BG.png", {win.width / 2, win.height / 2}, 1, 1, 0);
+  barFrame_ = createSprite(this, "PVLoading_ProgressBack.png", {890, 174}, 1, 1, 0);
+  // 6. The bar fills from left to right in 5 s, then the router runs.
+  auto bar = ProgressTimer::create(Sprite::create("PVLoading_Progressup.png"));
+  bar->setType(ProgressTimer::Type::Bar);
+  bar->setMidpoint({0, 0.5f});
+  bar->setBarChangeRate({1, 0});
+  Size frame = barFrame_->contentSize();
+  bar->setPosition(frame.width / 2, frame.height / 2);
+  bar->setPercentage(0);
+  bar_ = bar.get();
+  barFrame_->addChild(bar);
+  bar_->runAction(Sequence::create(ProgressTo::create(5.0, 100), CallFunc::create([this] { redirectToScreen(0); })));
+  // 7. The percentage, just right of the bar's end.
+  auto label = Label::createWithSystemFont("0%", "Arial Rounded MT Bold", 50);
+  label->enableBold();
+  label->setColor({255, 255, 255});
+  label->setPosition(barFrame_->position().x + frame.width / 2 + 85, barFrame_->position().y);
+  label_ = label.get();
+  addChild(label, 0);
+  // 8, 9.
+  text_ = createSprite(this, "PVLoading_Text.png", {904, 102}, 1, 1, 0);
+  title_ = createSprite(this, "Loading_Title.png", {906, 420}, 1, 1, 0);
+  title_->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.2), JumpBy::create(1.0, {0, 0}, 30, 2))));
+  // 10.
+  scheduleUpdate();
+  return true;
+}
+
+void LoadingScreen::update(float) { label_->setString(format("%.0f%s", static_cast<double>(bar_->percentage()), "%")); }
+
+void LoadingScreen::redirectToScreen(int) {
+  if (routed_) return;
+  routed_ = true;
+  Plinkad::hideRectangleBanner();
+  Plinkad::showBannerAdsTop();
+  Director::instance().replaceScene(sceneForTarget(RedirectView));
+}

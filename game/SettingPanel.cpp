@@ -1,0 +1,138 @@
+#include "game/SettingPanel.h"
+
+#include "engine/Actions.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "game/EffectHelpers.h"
+#include "game/GlobalVariables.h"
+#include "game/ShopingView.h"
+#include "game/Level_Screen.h"
+#include "game/LoadingScreen.h"
+#include "game/Plinkad.h"
+
+using namespace eng;
+
+namespace {
+bool portrait() {
+  Size s = Director::instance().winSize();
+  return !(s.width > s.height);
+}
+
+Button* addButton(Node* parent, const std::string& picture, int tag, float sx, float sy, Vec2 at) {
+  auto b = Button::create(picture, picture, picture);
+  b->setTag(tag);
+  b->setScale(sx, sy);
+  b->setPosition(at);
+  b->setEnabled(true);
+  Button* raw = b.get();
+  parent->addChild(b, 10);
+  return raw;
+}
+}  // namespace
+
+std::shared_ptr<SettingPanel> SettingPanel::create() {
+  auto panel = std::make_shared<SettingPanel>();
+  panel->init();
+  return panel;
+}
+
+bool SettingPanel::init() {
+  if (!Layer::init()) return false;
+  Size win = Director::instance().winSize();
+
+  // 1. The pop-up, closed (scale 0). The blocker takes every touch that falls on it while open.
+  auto popup = Layer::create();
+  popup->setScale(0);
+  popup_ = popup.get();
+  addChild(popup, 50);
+  blocker_ = addButton(popup_, "Transprant_Image.png", -1, 1.0f, 1.3f, {win.width / 2, win.height / 2});
+  levelSelectButton_ = addButton(popup_, "Right.png", kLevelSelect, 1.1f, 1.1f, {1300, 500});
+  moreGamesButton_ = addButton(popup_, "MainScreen_MoreBtn.png", kMoreGames, 1.1f, 1.1f, {1300, 200});
+  closeButton_ = addButton(popup_, "Close.png", kClose, 1.1f, 1.1f, {1300, 350});
+  for (Button* b : {levelSelectButton_, moreGamesButton_, closeButton_})
+    b->addTouchEventListener([this](Button* button, TouchEventKind kind) { OnButtonClick(button, kind); });
+
+  // 2. Input: the panel sees every touch but keeps none from the screen below.
+  auto touch = std::make_shared<TouchListener>();
+  touch->onBegan = [this](const Touch& t) { return onTouchBegan(t); };
+  touch->onMoved = [this](const Touch& t) { touchPoint = convertToNodeSpace(t.location()); };
+  touch->onEnded = [this](const Touch& t) { touchPoint = convertToNodeSpace(t.location()); };
+  addTouchListener(touch);
+  auto keys = std::make_shared<KeyListener>();
+  keys->onKeyReleased = [this](KeyCode k) { onKeyReleased(k); };
+  addKeyListener(keys);
+  Director::instance().dispatcher().setEnabled(true);
+
+  // 3.
+  Plinkad::hideRectangleBanner();
+
+  // 4. The menu button and the hidden next button.
+  menuButton_ = createSprite(this, "Menu.png", portrait() ? Vec2{70, 1250} : Vec2{70, 618}, 1.1f, 1.1f, 0);
+  nextButton_ = createSprite(this, "Next.png", portrait() ? Vec2{698, 1250} : Vec2{1330, 618}, 1, 1, 0);
+  nextButton_->setVisible(false);
+  return true;
+}
+
+void SettingPanel::openPopup() {
+  menuOpen_ = true;
+  popup_->stopAllActions();  // a quick second toggle must not fight the first one's scale
+  popup_->runAction(EaseBackOut::create(ScaleTo::create(0.2, 1.0f)));
+  Plinkad::hideBannerAds();
+  Plinkad::showRectangleBanner(Plinkad::rectangleBannerPostion);
+}
+
+void SettingPanel::closePopup() {
+  menuOpen_ = false;
+  popup_->stopAllActions();
+  popup_->runAction(EaseBackOut::create(ScaleTo::create(0.2, 0.0f)));
+  Plinkad::showBannerAdsTop();
+  Plinkad::hideRectangleBanner();
+}
+
+bool SettingPanel::onTouchBegan(const Touch& touch) {
+  touchPoint = convertToNodeSpace(touch.location());
+  if (menuButton_->isVisible() && menuButton_->boundingBox().containsPoint(touchPoint)) {
+    TapSound();
+    TapEffect(menuButton_);
+    menuOpen_ ? closePopup() : openPopup();
+  } else if (nextButton_->isVisible() && nextButton_->boundingBox().containsPoint(touchPoint)) {
+    Director::instance().dispatcher().setEnabled(false);  // until the next screen
+    TapSound();
+    TapEffect(nextButton_);
+    scheduleOnce([this](float) { goNext(); }, "next", 0.3f);
+  }
+  return true;
+}
+
+void SettingPanel::goNext() {
+  ScenePtr next = isShoppingView ? ShopingView::createScene() : LoadingScreen::createScene(whichLevel);
+  Director::instance().replaceScene(next, Transition::progressInOut(1.0f));
+}
+
+void SettingPanel::OnButtonClick(Button* button, TouchEventKind kind) {
+  if (kind != TouchEventKind::Ended || !button) return;
+  switch (button->tag()) {
+    case kLevelSelect:
+      Plinkad::hideRectangleBanner();
+      Plinkad::hideBannerAds();
+      Plinkad::showInterstitialAds();
+      Audio::instance().playEffect("tap button.mp3");
+      Director::instance().replaceScene(Level_Screen::createScene(), Transition::fade(1.0f));
+      break;
+    case kMoreGames:
+      Audio::instance().playEffect("tap button.mp3");
+      Plinkad::showMoreApps();
+      break;
+    case kClose:
+      Audio::instance().playEffect("tap button.mp3");
+      closePopup();
+      break;
+    default:
+      break;
+  }
+}
+
+void SettingPanel::onKeyReleased(KeyCode key) {
+  if (key != KeyCode::Back) return;
+  menuOpen_ ? closePopup() : openPopup();
+}

@@ -1,0 +1,110 @@
+// Launch, the stored defaults, pause and resume, and the banner allowance.
+#include <gtest/gtest.h>
+
+#include "engine/Layer.h"
+#include "engine/UserSettings.h"
+#include "game/GameApp.h"
+#include "game/GlobalVariables.h"
+#include "tests/support/GameHarness.h"
+
+using namespace eng;
+using testing_support::GameHarness;
+
+TEST(Launch, FirstRunWritesTheDefaultsAndOpensLevelsOneToThree) {
+  GameHarness h;
+  auto& s = userSettings();
+  EXPECT_TRUE(s.getBool("isFirst"));
+  for (int n = 1; n <= 7; ++n) EXPECT_EQ(s.getBool(levelOpenKey(n)), n <= 3) << "level " << n;
+  EXPECT_EQ(h.screen(), "MainScreen");
+}
+
+TEST(Launch, ALaterLaunchKeepsOpenedLevelsAndReopensOneToThree) {
+  GameHarness h;
+  userSettings().setBool(levelOpenKey(4), true);
+  userSettings().setBool(levelOpenKey(5), true);
+  userSettings().setBool(levelOpenKey(2), false);  // whatever happened, 1 to 3 open again
+  h.relaunch();
+  for (int n = 1; n <= 5; ++n) EXPECT_TRUE(userSettings().getBool(levelOpenKey(n))) << "level " << n;
+  EXPECT_FALSE(userSettings().getBool(levelOpenKey(6)));
+}
+
+struct WindowCase {
+  Size window;
+  Size design;
+};
+class DesignSize : public ::testing::TestWithParam<WindowCase> {};
+TEST_P(DesignSize, FollowsTheWindowsShape) {
+  GameHarness h(GetParam().window);
+  EXPECT_EQ(Director::instance().designSize(), GetParam().design);
+  EXPECT_FALSE(isIphone5);  // the fixed design size matches no phone row
+}
+INSTANTIATE_TEST_SUITE_P(Launch, DesignSize,
+                         ::testing::Values(WindowCase{{1400, 768}, {1400, 768}}, WindowCase{{1920, 1080}, {1400, 768}},
+                                           WindowCase{{800, 800}, {768, 1400}}, WindowCase{{768, 1400}, {768, 1400}}));
+
+TEST(Launch, SetsTheSurfaceTheFrameRateAndLoopsTheMusic) {
+  GameHarness h;
+  auto& d = Director::instance();
+  EXPECT_EQ(d.surfaceAttributes(), (SurfaceAttributes{8, 8, 8, 8, 24, 8, 0}));
+  EXPECT_DOUBLE_EQ(d.animationInterval(), 1.0 / 60);
+  EXPECT_FALSE(d.isDisplayStats());
+  ASSERT_FALSE(h.audioEvents().empty());
+  EXPECT_EQ(h.audioEvents().front().kind, "music");
+  EXPECT_EQ(h.audioEvents().front().name, "Cooking_BG.mp3");
+  EXPECT_TRUE(h.audioEvents().front().loop);
+}
+
+TEST(Lifecycle, BackgroundSilencesAndStopsForegroundRestoresMusicAtSevenTenthsEvenWhenMuted) {
+  GameHarness h;
+  h.advance(3.2);  // the sound button has slid in
+  h.tap({452, 128});
+  ASSERT_EQ(sound, 1);
+  ASSERT_FLOAT_EQ(Audio::instance().backgroundMusicVolume(), 0);
+  GameApp::instance()->applicationDidEnterBackground();
+  EXPECT_FALSE(Director::instance().isAnimating());
+  EXPECT_FLOAT_EQ(Audio::instance().effectsVolume(), 0);
+  double before = Director::instance().time();
+  h.advance(1.0);
+  EXPECT_DOUBLE_EQ(Director::instance().time(), before);  // the frame loop is stopped
+  GameApp::instance()->applicationWillEnterForeground();
+  EXPECT_TRUE(Director::instance().isAnimating());
+  EXPECT_FLOAT_EQ(Audio::instance().backgroundMusicVolume(), 0.7f);
+  EXPECT_FLOAT_EQ(Audio::instance().effectsVolume(), 1.0f);
+}
+
+TEST(NativeEntry, ReplacesAnEarlierApplicationObject) {
+  GameHarness h;
+  GameApp* first = GameApp::instance();
+  cookingNativeEntry();
+  EXPECT_NE(GameApp::instance(), nullptr);
+  EXPECT_NE(GameApp::instance(), first);
+}
+
+TEST(BannerAllowance, AFreshLayerWithNoBannerIsAnchoredAtTheBottomAndKeepsItsHeight) {
+  GameHarness h;
+  auto layer = Layer::create();
+  h.ads().setBannerHeightText("0");
+  GameApp::GetBannerHeight(layer.get());
+  EXPECT_EQ(layer->anchorPoint(), Vec2(0.5f, 0));
+  EXPECT_FLOAT_EQ(layer->scaleY(), 1.0f);
+  h.ads().setBannerHeightText("50");
+  GameApp::GetBannerHeight(layer.get());
+  EXPECT_FLOAT_EQ(layer->scaleY(), 0.9f);
+  EXPECT_FLOAT_EQ(layer->scaleX(), 1.0f);
+}
+
+TEST(BannerAllowance, ASqueezedLayerStaysSqueezedAndOnlyLogs) {
+  GameHarness h;
+  auto layer = Layer::create();
+  layer->setScaleY(0.9f);
+  layer->setAnchorPoint({0.2f, 0.7f});
+  h.ads().setBannerHeightText("0");
+  Log::clear();
+  GameApp::GetBannerHeight(layer.get());
+  EXPECT_FLOAT_EQ(layer->scaleY(), 0.9f);
+  EXPECT_EQ(layer->anchorPoint(), Vec2(0.2f, 0.7f));
+  auto lines = h.logTexts("Scene_TAG");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Scene_TAG 0.900000");
+  EXPECT_EQ(lines[1], "Scene_TAG  Plinkad::getBannerHeight() 0");
+}
