@@ -1,0 +1,109 @@
+#include "autoplay/Driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+
+namespace autoplay {
+namespace {
+constexpr double kFrame = 1.0 / 60;
+void walk(eng::Node* n, const std::function<bool(eng::Node*)>& match, std::vector<eng::Node*>& out) {
+  if (!n) return;
+  if (match(n)) out.push_back(n);
+  for (auto& c : n->children()) walk(c.get(), match, out);
+}
+}  // namespace
+
+Driver::Driver(std::function<void()> stepFrame) : stepFrame_(std::move(stepFrame)) {}
+
+eng::Scene* Driver::scene() const { return eng::Director::instance().runningScene(); }
+
+std::string Driver::screen() const {
+  auto* s = scene();
+  if (!s || s->children().empty()) return "";
+  return s->children().front()->className();
+}
+
+bool Driver::inTransition() const { return eng::Director::instance().isInTransition(); }
+
+std::vector<eng::Node*> Driver::findAll(const std::function<bool(eng::Node*)>& match) const {
+  std::vector<eng::Node*> out;
+  walk(scene(), match, out);
+  return out;
+}
+
+eng::Node* Driver::findByPicture(const std::string& picture) const {
+  auto all = findAll([&](eng::Node* n) {
+    auto* s = dynamic_cast<eng::Sprite*>(n);
+    return s && s->picture() == picture;
+  });
+  return all.empty() ? nullptr : all.front();
+}
+
+eng::Vec2 Driver::worldPosition(const eng::Node* node) {
+  return node->parent() ? node->parent()->convertToWorldSpace(node->position()) : node->position();
+}
+
+bool Driver::isShown(const eng::Node* node) {
+  if (node->opacity() < 10) return false;
+  for (const eng::Node* n = node; n; n = n->parent())
+    if (!n->isVisible() || n->scaleX() == 0 || n->scaleY() == 0) return false;
+  return true;
+}
+
+double Driver::time() const { return eng::Director::instance().time(); }
+
+void Driver::frames(int n) {
+  for (int i = 0; i < n && !eng::Director::instance().hasEnded(); ++i) stepFrame_();
+}
+
+void Driver::wait(double seconds) { frames(std::max(0, static_cast<int>(std::ceil(seconds / kFrame - 1e-6)))); }
+
+void Driver::queueTouch(int phase, eng::Vec2 at) {
+  auto& d = eng::Director::instance();
+  d.dispatcher().queueTouch(static_cast<eng::TouchPhase>(phase), d.convertToView(at), 0);
+}
+
+void Driver::tap(eng::Vec2 at) {
+  queueTouch(static_cast<int>(eng::TouchPhase::Began), at);
+  frames(2);
+  queueTouch(static_cast<int>(eng::TouchPhase::Ended), at);
+  frames(2);
+}
+
+void Driver::drag(const std::vector<eng::Vec2>& path, double seconds) {
+  if (path.empty()) return;
+  queueTouch(static_cast<int>(eng::TouchPhase::Began), path.front());
+  frames(2);
+  int steps = std::max(2, static_cast<int>(std::lround(seconds / kFrame)));
+  size_t segments = std::max<size_t>(1, path.size() - 1);
+  for (int f = 1; f <= steps; ++f) {
+    double u = static_cast<double>(f) / steps * static_cast<double>(segments);
+    size_t i = std::min(static_cast<size_t>(u), segments - 1);
+    double t = u - static_cast<double>(i);
+    eng::Vec2 a = path[i], b = path[std::min(i + 1, path.size() - 1)];
+    queueTouch(static_cast<int>(eng::TouchPhase::Moved),
+               {static_cast<float>(a.x + (b.x - a.x) * t), static_cast<float>(a.y + (b.y - a.y) * t)});
+    frames();
+  }
+  queueTouch(static_cast<int>(eng::TouchPhase::Ended), path.back());
+  frames(2);
+}
+
+void Driver::back() {
+  eng::Director::instance().dispatcher().queueKey(eng::KeyCode::Back, false);
+  frames(2);
+}
+
+bool Driver::waitUntil(const std::function<bool()>& done, double seconds) {
+  for (double t = 0; t < seconds; t += kFrame) {
+    if (done()) return true;
+    if (eng::Director::instance().hasEnded()) return false;
+    frames();
+  }
+  return done();
+}
+
+}  // namespace autoplay

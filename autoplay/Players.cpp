@@ -1,0 +1,12 @@
+#include "autoplay/Players.h"
+
+namespace autoplay {
+
+std::vector<std::unique_ptr<ScreenPlayer>> allPlayers() {
+  std::vector<std::unique_ptr<ScreenPlayer>> players;
+  players.push_back(makeTitlePlayer());
+  players.push_back(makeLoadingPlayer());
+  return players;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,13 @@
+#pragma once
+// One factory per screen the autoplay can play. Add a line here and in Players.cpp for a new
+// screen; each player lives in a file of its own.
+#include <memory>
+
+#include "autoplay/ScreenPlayer.h"
+
+namespace autoplay {
+
+std::unique_ptr<ScreenPlayer> makeTitlePlayer();
+std::unique_ptr<ScreenPlayer> makeLoadingPlayer();
+
+}  // namespace autoplay
