@@ -1,10 +1,3 @@
-# Ad bridge tests of the main build.
-#
-# The game's ad tests (tests/game/Plinkad*) use the recording ad service.
-if(TARGET game_tests AND TARGET platform_ads)
-  target_link_libraries(game_tests PRIVATE platform_ads)
-endif()
-
 # JNI round trip: a real JVM in the test process, the Java stand-ins of the app's ad bridge
 # and rewarded-video classes compiled here with the JDK's javac. Not under the thread
 # sanitizer (the JVM is not built for it).
