@@ -61,7 +61,8 @@ TEST_P(ZeroRepeats, OnlyWaitAndLeaveTheScale) {
   EXPECT_FLOAT_EQ(s.sprite->scaleX(), 0.8f);
   EXPECT_FLOAT_EQ(s.sprite->scaleY(), 0.8f);
 }
-INSTANTIATE_TEST_SUITE_P(Reactions, ZeroRepeats, ::testing::Values(&Scale_In_out, &Jelly_effect));
+INSTANTIATE_TEST_SUITE_P(Reactions, ZeroRepeats, ::testing::Values(&Scale_In_out, &Jelly_effect),
+                         [](const auto& param) { return param.index == 0 ? "ScaleInOut" : "Jelly"; });
 
 TEST(Reactions, JellyWidensAndFlattensThenComesBack) {
   Stage s;
@@ -131,7 +132,8 @@ TEST_P(ParticleUse, BurstsOnceAfterItsDelayWithTheSoundOfItsKind) {
 }
 INSTANTIATE_TEST_SUITE_P(Helpers, ParticleUse,
                          ::testing::Values(BurstCase{0, {}}, BurstCase{1, {"tool_particle.mp3"}},
-                                           BurstCase{2, {"cheer sound.mp3"}}, BurstCase{7, {}}));
+                                           BurstCase{2, {"cheer sound.mp3"}}, BurstCase{7, {}}),
+                         [](const auto& param) { return "kind" + std::to_string(param.param.kind); });
 
 TEST(TapSoundHelper, PlaysTheCommonTapSound) {
   Harness h;

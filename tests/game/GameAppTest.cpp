@@ -40,7 +40,11 @@ TEST_P(DesignSize, FollowsTheWindowsShape) {
 }
 INSTANTIATE_TEST_SUITE_P(Launch, DesignSize,
                          ::testing::Values(WindowCase{{1400, 768}, {1400, 768}}, WindowCase{{1920, 1080}, {1400, 768}},
-                                           WindowCase{{800, 800}, {768, 1400}}, WindowCase{{768, 1400}, {768, 1400}}));
+                                           WindowCase{{800, 800}, {768, 1400}}, WindowCase{{768, 1400}, {768, 1400}}),
+                         [](const auto& param) {
+                           return std::to_string(static_cast<int>(param.param.window.width)) + "x" +
+                                  std::to_string(static_cast<int>(param.param.window.height));
+                         });
 
 TEST(Launch, SetsTheSurfaceTheFrameRateAndLoopsTheMusic) {
   GameHarness h;

@@ -122,7 +122,9 @@ TEST_P(EveryScreen, TheMenusLevelSelectButtonLeavesThroughAFade) {
   s.h.advance(0.3);
   s.h.ads().clearCalls();
   s.h.tap({1300, 500});
-  EXPECT_EQ(s.h.adMethods(), (std::vector<std::string>{"rectangleBannerHide", "hideBanner", "interstitialAd"}));
+  auto calls = s.h.adMethods();  // then the level select's own calls as it is built
+  calls.resize(std::min<size_t>(calls.size(), 3));
+  EXPECT_EQ(calls, (std::vector<std::string>{"rectangleBannerHide", "hideBanner", "interstitialAd"}));
   EXPECT_TRUE(s.h.waitForScreen("Level_Screen", 2));
 }
 
@@ -190,7 +192,8 @@ TEST_P(HandOver, MovesTheSharedStateOnAndPulsesThePanelsNextButton) {
 INSTANTIATE_TEST_SUITE_P(Frame, HandOver,
                          ::testing::Values(HandOverCase{0, 4, 5, true, 4}, HandOverCase{1, 2, 3, true, 0},
                                            HandOverCase{2, 3, 4, true, 0}, HandOverCase{3, 5, 0, false, 5},
-                                           HandOverCase{4, 1, 2, true, 0}));
+                                           HandOverCase{4, 1, 2, true, 0}),
+                         [](const auto& param) { return std::string(kScreens[param.param.index].name); });
 
 TEST(Supermarket, NextLeadsToTheLoadingScreenAndTheChosenKitchen) {
   GameHarness h;

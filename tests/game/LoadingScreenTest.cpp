@@ -69,4 +69,5 @@ TEST_P(Routes, AfterFiveSecondsOnceEvenWithTheBackKeyPressed) {
 INSTANTIATE_TEST_SUITE_P(Loading, Routes,
                          ::testing::Values(RouteCase{0, "Level_Screen"}, RouteCase{1, "SweetCakeView"},
                                            RouteCase{2, "PizzaView"}, RouteCase{3, "DonutView"},
-                                           RouteCase{4, "BurgerViewNew"}, RouteCase{5, "PanCakeView"}));
+                                           RouteCase{4, "BurgerViewNew"}, RouteCase{5, "PanCakeView"}),
+                         [](const auto& param) { return std::string(param.param.screen); });
