@@ -256,6 +256,7 @@ size_t Node::numberOfRunningActions() const {
 void Node::schedule(std::function<void(float)> fn, const std::string& key, float interval, unsigned repeat,
                     float delay) {
   unschedule(key);
+  if (!fn) return;  // nothing to call: an empty call would throw in the frame
   timers_.push_back(std::make_unique<Timer>(std::move(fn), key, interval, repeat, delay));
 }
 

@@ -35,6 +35,16 @@ TEST(ActionTiming, TwoHalfSecondMovesSteppedInThirdsEndAtOneSecond) {
   EXPECT_EQ(s.node->numberOfRunningActions(), 0u);
 }
 
+TEST(ActionTiming, TheTwoMovesEndAtExactlyOneSecondAndHandOnTheRest) {
+  Stepper s;
+  // A third move after the two: at 1.2 s it must have had exactly the 0.2 s left over.
+  s.node->runAction(Sequence::create(MoveTo::create(0.5, {50, 0}), MoveTo::create(0.5, {50, 50}),
+                                     MoveBy::create(1.0, {100, 0})));
+  s.step(0.3, 4);
+  EXPECT_NEAR(s.node->position().x, 50 + 100 * 0.2, 1e-3);
+  EXPECT_FLOAT_EQ(s.node->position().y, 50);
+}
+
 TEST(ActionTiming, LeftoverTimeGoesToTheNextStep) {
   Stepper s;
   s.node->runAction(Sequence::create(MoveTo::create(0.5, {100, 0}), MoveTo::create(1.0, {100, 100})));
