@@ -1,0 +1,102 @@
+#include "platform/sdl/TextureCache.h"
+
+#include <SDL2/SDL_image.h>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "platform/sdl/PlaceholderArt.h"
+
+namespace eng::sdl {
+namespace {
+// Frames an unused text line is kept (two seconds at 60 frames per second).
+constexpr unsigned long kTextKeepFrames = 120;
+}  // namespace
+
+void CachedTexture::modulate(Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha) {
+  if (!texture) return;
+  if (red != r || green != g || blue != b) {
+    SDL_SetTextureColorMod(texture, red, green, blue);
+    r = red, g = green, b = blue;
+  }
+  if (alpha != a) {
+    SDL_SetTextureAlphaMod(texture, alpha);
+    a = alpha;
+  }
+}
+
+void CachedTexture::setBlend(SDL_BlendMode mode) {
+  if (!texture || mode == blend) return;
+  SDL_SetTextureBlendMode(texture, mode);
+  blend = mode;
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+TextureCache::~TextureCache() {
+  for (auto& [name, t] : pictures_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  for (auto& [key, e] : text_)
+    if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
+}
+
+CachedTexture TextureCache::fromSurface(SDL_Surface* surface) {
+  CachedTexture t;
+  if (!surface) return t;
+  t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  t.width = surface->w;
+  t.height = surface->h;
+  SDL_FreeSurface(surface);
+  if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+CachedTexture TextureCache::load(const std::string& name) {
+  const PictureInfo* info = Assets::instance().picture(name);
+  if (!info) return {};
+  if (info->file) {
+    if (SDL_Surface* s = IMG_Load(info->file->c_str())) return fromSurface(s);
+    Log::errorOnce("picture-load:" + name, "cannot read picture " + name + ": " + IMG_GetError());
+  }
+  return fromSurface(drawPlaceholder(*info, fonts_));
+}
+
+CachedTexture& TextureCache::picture(const std::string& name) {
+  if (last_ && name == lastName_) return *last_;
+  auto it = pictures_.find(name);
+  if (it == pictures_.end()) it = pictures_.emplace(name, load(name)).first;
+  lastName_ = name;
+  last_ = &it->second;  // unordered_map keeps element addresses stable
+  return it->second;
+}
+
+CachedTexture& TextureCache::text(const std::string& fontPath, int faceIndex, int pointSize, bool syntheticBold,
+                                  const std::string& utf8) {
+  std::string key = fontPath;
+  key += '\n';
+  key += std::to_string(faceIndex) + ':' + std::to_string(pointSize) + (syntheticBold ? "b" : "") + '\n';
+  key += utf8;
+  auto it = text_.find(key);
+  if (it == text_.end()) {
+    TextEntry e;
+    if (TTF_Font* f = fonts_.font(fontPath, faceIndex, pointSize, 0, syntheticBold)) {
+      if (!utf8.empty()) e.texture = fromSurface(TTF_RenderUTF8_Blended(f, utf8.c_str(), {255, 255, 255, 255}));
+    }
+    it = text_.emplace(std::move(key), e).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second.texture;
+}
+
+void TextureCache::endFrame() {
+  ++frame_;
+  for (auto it = text_.begin(); it != text_.end();) {
+    if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+      if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+      it = text_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace eng::sdl

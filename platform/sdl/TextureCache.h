@@ -1,0 +1,67 @@
+#pragma once
+// The textures of one SDL_Renderer: every picture by bare name (a real PNG under the resource
+// folder as it is, otherwise its placeholder), and line textures of label text. Textures belong
+// to their renderer, so each renderer (window, screenshot surface) has its own cache.
+#include <SDL2/SDL.h>
+
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/sdl/SdlText.h"
+
+namespace eng::sdl {
+
+struct CachedTexture {
+  SDL_Texture* texture = nullptr;  // nullptr: draws nothing (invisible or missing)
+  int width = 0, height = 0;       // texture pixels
+  // The modulation last set on the texture, so a draw changes it only when it differs.
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+
+  void modulate(Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha);
+  void setBlend(SDL_BlendMode mode);
+};
+
+class TextureCache {
+ public:
+  TextureCache(SDL_Renderer* renderer, FontCache& fonts);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // Never nullptr; its texture is nullptr for a picture that draws nothing.
+  CachedTexture& picture(const std::string& name);
+
+  // One line of label text in white (colour comes from modulation). Unused lines are freed by
+  // endFrame() after a while, so changing numbers (a progress label) do not pile up.
+  CachedTexture& text(const std::string& fontPath, int faceIndex, int pointSize, bool syntheticBold,
+                      const std::string& utf8);
+  void endFrame();
+
+  // Turns a surface into a texture of this renderer (the surface is freed).
+  CachedTexture fromSurface(SDL_Surface* surface);
+  SDL_Renderer* renderer() const { return renderer_; }
+  FontCache& fonts() { return fonts_; }
+  size_t textEntries() const { return text_.size(); }
+
+ private:
+  CachedTexture load(const std::string& name);
+
+  SDL_Renderer* renderer_;
+  FontCache& fonts_;
+  std::unordered_map<std::string, CachedTexture> pictures_;
+  // The last picture asked for: runs of the same picture (particles, tiles) skip the hash.
+  std::string lastName_;
+  CachedTexture* last_ = nullptr;
+
+  struct TextEntry {
+    CachedTexture texture;
+    unsigned long lastUsed = 0;
+  };
+  std::unordered_map<std::string, TextEntry> text_;
+  unsigned long frame_ = 0;
+};
+
+}  // namespace eng::sdl
