@@ -9,5 +9,6 @@ namespace autoplay {
 
 std::unique_ptr<ScreenPlayer> makeTitlePlayer();
 std::unique_ptr<ScreenPlayer> makeLoadingPlayer();
+std::unique_ptr<ScreenPlayer> makeLevelSelectPlayer();
 
 }  // namespace autoplay
