@@ -6,6 +6,7 @@ std::vector<std::unique_ptr<ScreenPlayer>> allPlayers() {
   std::vector<std::unique_ptr<ScreenPlayer>> players;
   players.push_back(makeTitlePlayer());
   players.push_back(makeLoadingPlayer());
+  players.push_back(makePizzaPlayer());
   players.push_back(makeLevelSelectPlayer());
   return players;
 }

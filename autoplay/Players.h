@@ -9,6 +9,7 @@ namespace autoplay {
 
 std::unique_ptr<ScreenPlayer> makeTitlePlayer();
 std::unique_ptr<ScreenPlayer> makeLoadingPlayer();
+std::unique_ptr<ScreenPlayer> makePizzaPlayer();
 std::unique_ptr<ScreenPlayer> makeLevelSelectPlayer();
 
 }  // namespace autoplay
