@@ -19,10 +19,10 @@ TEST(Autoplay, LeavesTheTitleScreenForTheLevelSelect) {
   EXPECT_TRUE(h.waitForScreen("Level_Screen", 3));
 }
 
-TEST(Autoplay, SaysWhatItWasWaitingForWhenItCannotGoOn) {
+TEST(Autoplay, StopsAtItsTimeLimitAndSaysSo) {
   GameHarness h;
   autoplay::Driver driver([&] { h.step(); });
-  auto result = autoplay::run(driver, 1, 1, 60);
-  EXPECT_FALSE(result.ok);  // no player for the level select yet
-  EXPECT_NE(result.message.find("Level_Screen"), std::string::npos) << result.message;
+  auto result = autoplay::run(driver, 1, 1, 1.0);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.message, "time limit reached");
 }
