@@ -80,7 +80,7 @@ bool KitchenFrame::init() {
       bannerCarrier_ = background_;
       break;
     case KitchenLook::Carrier::ShopTable:
-      bannerCarrier_ = createSprite(this, "SV_BGShop1Table.png", centre(), 1, 1, 0);
+      bannerCarrier_ = createSprite(shopTableParent(), "SV_BGShop1Table.png", {700, 406}, 1, 1, 0);
       break;
   }
   GameApp::GetBannerHeight(this);

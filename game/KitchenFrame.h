@@ -84,6 +84,8 @@ class KitchenFrame : public eng::Layer {
   virtual void touchEnded(eng::Vec2 point) {}
   // Frame B kitchens: the finale at the top centre and the next button while stages remain.
   virtual void finaleBurst();
+  // The supermarket's shop table scrolls with the shop: the node it is put in.
+  virtual eng::Node* shopTableParent() { return this; }
 
  private:
   void registerInput();
