@@ -8,6 +8,7 @@ std::vector<std::unique_ptr<ScreenPlayer>> allPlayers() {
   players.push_back(makeLoadingPlayer());
   players.push_back(makePizzaPlayer());
   players.push_back(makeLevelSelectPlayer());
+  players.push_back(makeShopPlayer());
   return players;
 }
 

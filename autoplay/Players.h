@@ -11,5 +11,6 @@ std::unique_ptr<ScreenPlayer> makeTitlePlayer();
 std::unique_ptr<ScreenPlayer> makeLoadingPlayer();
 std::unique_ptr<ScreenPlayer> makePizzaPlayer();
 std::unique_ptr<ScreenPlayer> makeLevelSelectPlayer();
+std::unique_ptr<ScreenPlayer> makeShopPlayer();
 
 }  // namespace autoplay
