@@ -7,9 +7,10 @@
 //
 // The shop is three screens wide, in one scrolling container: the shelves (container x 0), the
 // vegetable table (x -1400) and the checkout counter (x -2350). The shopper stays on the layer.
-// The parts live in ShopingView.cpp (building, the list, the bubble, the hint, touch dispatch),
-// ShopingView_Trolley.cpp (picks and drops into the trolley, the walk) and
-// ShopingView_Checkout.cpp (the counter, scanning, buying, bagging, the end).
+// The parts live in ShopingView.cpp (building, the bubble, the hint, touch dispatch),
+// ShopingView_ShoppingList.cpp (the random list), ShopingView_Trolley.cpp (picks and drops into
+// the trolley, the walks) and ShopingView_Checkout.cpp (the counter, scanning, buying, bagging,
+// the end).
 #include <array>
 #include <optional>
 #include <string>
