@@ -152,6 +152,9 @@ void KitchenFrame::registerInput() {
     touchPoint = convertToNodeSpace(t.location());
     if (!(lockAll && isTouchLocked())) touchEnded(touchPoint);
   };
+  // A touch the system takes away (a call, the window losing focus) ends like a release, so
+  // whatever the child was dragging drops or slides back instead of staying under no finger.
+  touch->onCancelled = touch->onEnded;
   addTouchListener(touch);
   // The screen's own key handler does nothing: the back key belongs to the panel's menu.
   addKeyListener(std::make_shared<KeyListener>());

@@ -269,3 +269,19 @@ TEST(StageCounter, PastTheLastStageAFrameBKitchenShowsOnlyTheFrame) {
   // Overlay, panel, background, next button and banner carrier: nothing of a stage.
   EXPECT_EQ(frame->children().size(), 5u);
 }
+
+TEST(InputLock, ACancelledTouchEndsLikeARelease) {
+  GameHarness h;
+  std::string log;
+  auto scene = Scene::create();
+  auto layer = std::make_shared<Probe<SweetCakeView>>(&log);
+  layer->init();
+  scene->addChild(layer);
+  Director::instance().replaceScene(scene);
+  h.step();
+  h.touchDown({500, 500});
+  h.touchMove({520, 500});
+  h.touchCancel({520, 500});
+  h.step();
+  EXPECT_EQ(log, "bme");
+}
