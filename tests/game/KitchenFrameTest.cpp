@@ -217,8 +217,12 @@ struct Probe : Kitchen {
   void touchMoved(Vec2) override { *log += "m"; }
   void touchEnded(Vec2) override { *log += "e"; }
 };
+// Stage counters past every kitchen's last stage: the frame alone, with no stage's own locks.
+void frameOnly() { SCV_WhichView = PCV_WhichView = CountPizzaView = CountBurgerView = DonutSubView = 99; }
+
 template <typename Kitchen>
 std::string eventsWhileBusy(GameHarness& h) {
+  frameOnly();
   std::string log;
   auto scene = Scene::create();
   auto layer = std::make_shared<Probe<Kitchen>>(&log);
@@ -272,6 +276,7 @@ TEST(StageCounter, PastTheLastStageAFrameBKitchenShowsOnlyTheFrame) {
 
 TEST(InputLock, ACancelledTouchEndsLikeARelease) {
   GameHarness h;
+  frameOnly();
   std::string log;
   auto scene = Scene::create();
   auto layer = std::make_shared<Probe<SweetCakeView>>(&log);
