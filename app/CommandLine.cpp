@@ -1,0 +1,128 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+template <class T>
+std::optional<T> wholeNumber(const std::string& s) {
+  T v{};
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+std::optional<eng::Size> parseSize(const std::string& text) {
+  auto x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  auto w = wholeNumber<int>(text.substr(0, x)), h = wholeNumber<int>(text.substr(x + 1));
+  if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) return std::nullopt;
+  return eng::Size(static_cast<float>(*w), static_cast<float>(*h));
+}
+
+eng::AdServiceKind defaultAdService(bool headless) {
+  return headless ? eng::AdServiceKind::Script : eng::AdServiceKind::Desktop;
+}
+
+std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  auto fail = [&](std::string message) {
+    error = std::move(message);
+    return std::optional<Options>();
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto next = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
+    } else if (a == "--script") {
+      if (!next(v)) return std::nullopt;
+      o.script = v;
+    } else if (a == "--dump") {
+      if (!next(v)) return std::nullopt;
+      o.dump = v;
+    } else if (a == "--shot") {
+      if (!next(v)) return std::nullopt;
+      o.shot = v;
+    } else if (a == "--data") {
+      if (!next(v)) return std::nullopt;
+      if (v.empty()) return fail("--data needs a folder");
+      o.data = v;
+    } else if (a == "--size") {
+      if (!next(v)) return std::nullopt;
+      o.size = parseSize(v);
+      if (!o.size) return fail("--size takes WIDTHxHEIGHT in pixels, like 1400x768 (got '" + v + "')");
+    } else if (a == "--seed") {
+      if (!next(v)) return std::nullopt;
+      o.seed = wholeNumber<uint32_t>(v);
+      if (!o.seed) return fail("--seed takes a whole number from 0 to 4294967295 (got '" + v + "')");
+    } else if (a == "--ads") {
+      if (!next(v)) return std::nullopt;
+      o.ads = eng::adServiceKindFromName(v);
+      if (!o.ads) return fail("--ads takes desktop, none, nofill or script (got '" + v + "')");
+    } else {
+      return fail("unknown option '" + a + "'");
+    }
+  }
+  return o;
+}
+
+std::string usageText() {
+  return R"(Usage: cooking [options]
+
+Plays the cooking game in a window, or runs it without one from a script.
+
+  --headless           no window: steps the game in fixed 1/60 s frames; draws only for shots
+  --script FILE|-      runs the script (standard input with -, line by line as it arrives);
+                       works in a window too, where the game is shown as the script plays it
+  --dump FILE|-        writes the game's state as JSON when the run ends (- is standard output)
+  --shot FILE.png      saves a picture of the screen when the run ends
+  --data DIR           the folder of the stored progress (default: $XDG_DATA_HOME/cooking,
+                       or ~/.local/share/cooking)
+  --size WxH           window size in pixels (default 1400x768, made smaller to fit the screen;
+                       headless: exactly this size); a window not wider than tall is portrait
+  --seed N             makes every random draw of the game repeatable
+  --ads KIND           desktop (the default in a window): ads drawn over the game, as a phone
+                         shows them
+                       nofill: an ad service that never has an ad to show
+                       script (the default headless): records every ad call; rewarded-video
+                         events come only from the script's `ad` lines
+                       none: no ad service at all
+  --verbose            echoes the game's log to standard error
+  --help               shows this text
+
+Script lines (coordinates are design units: 1400 x 768 landscape, 768 x 1400 portrait, y up):
+  wait S               lets S seconds of game time pass
+  frames N             runs N frames of 1/60 s
+  tap X Y              touch down and up at a point (one frame each)
+  down X Y | move X Y | up X Y    one touch phase, then one frame
+  drag X1 Y1 X2 Y2 [S] a touch dragged in a straight line over S seconds (default 0.5)
+  back                 the back key, then one frame
+  dump FILE|-          the state as JSON (with -: standard output, then a line --end--)
+  shot FILE.png        a picture of the screen now
+  ad reward-loaded | ad reward-failed | ad reward-earned    a rewarded-video event (--ads script)
+  ad banner H          the banner height, in pixels, the ad service reports from now on
+  relaunch             ends the game as if the process were killed, and starts it again on the
+                       same data folder
+  # ...                a comment
+A line that cannot be understood stops the run: "script:LINE: message" on standard error, exit
+code 2. A step that fails (a file that cannot be written) exits with 1. See docs/automation.md.
+)";
+}
+
+}  // namespace app

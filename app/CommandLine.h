@@ -1,0 +1,38 @@
+#pragma once
+// The `cooking` command line.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "platform/ads/AdServices.h"
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::optional<std::string> script;  // a file, or "-" for standard input
+  std::optional<std::string> dump;    // written when the run ends; "-" is standard output
+  std::optional<std::string> shot;    // PNG written when the run ends
+  std::optional<std::filesystem::path> data;
+  std::optional<eng::Size> size;
+  std::optional<uint32_t> seed;
+  std::optional<eng::AdServiceKind> ads;
+  bool verbose = false;  // echo the game's log to standard error
+  bool help = false;
+};
+
+// std::nullopt with `error` set for a command line that cannot be used.
+std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+
+// "WxH" with whole positive numbers up to 16384.
+std::optional<eng::Size> parseSize(const std::string& text);
+
+std::string usageText();
+
+// The ad service a run uses when --ads is not given: `script` headless, `desktop` in a window.
+eng::AdServiceKind defaultAdService(bool headless);
+
+}  // namespace app

@@ -1,0 +1,140 @@
+#include "app/JsonWriter.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace app {
+
+std::string JsonWriter::escape(std::string_view s) {
+  std::string out = "\"";
+  for (unsigned char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      default:
+        if (c < 0x20 || c == 0x7f) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += static_cast<char>(c);  // UTF-8 passes through; JSON readers take it as it is
+        }
+    }
+  }
+  out += '"';
+  return out;
+}
+
+std::string JsonWriter::number(double d) {
+  if (!std::isfinite(d)) return "null";
+  if (d == std::floor(d) && std::fabs(d) < 1e15) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", d);
+    return std::string(buf) == "-0" ? "0" : buf;
+  }
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", d);
+  return buf;
+}
+
+void JsonWriter::newline() {
+  out_ += '\n';
+  out_.append(levels_.size() * 2, ' ');
+}
+
+void JsonWriter::beforeValue() {
+  if (afterKey_) {
+    afterKey_ = false;
+    return;
+  }
+  if (levels_.empty()) return;
+  if (!levels_.back().empty) out_ += ',';
+  levels_.back().empty = false;
+  newline();
+}
+
+JsonWriter& JsonWriter::key(std::string_view name) {
+  beforeValue();
+  out_ += escape(name);
+  out_ += ": ";
+  afterKey_ = true;
+  return *this;
+}
+
+void JsonWriter::beginObject() {
+  beforeValue();
+  out_ += '{';
+  levels_.push_back({false});
+}
+
+void JsonWriter::endObject() {
+  bool empty = levels_.back().empty;
+  levels_.pop_back();
+  if (!empty) newline();
+  out_ += '}';
+}
+
+void JsonWriter::beginArray() {
+  beforeValue();
+  out_ += '[';
+  levels_.push_back({true});
+}
+
+void JsonWriter::endArray() {
+  bool empty = levels_.back().empty;
+  levels_.pop_back();
+  if (!empty) newline();
+  out_ += ']';
+}
+
+void JsonWriter::value(std::string_view s) {
+  beforeValue();
+  out_ += escape(s);
+}
+void JsonWriter::value(bool b) {
+  beforeValue();
+  out_ += b ? "true" : "false";
+}
+void JsonWriter::value(int n) {
+  beforeValue();
+  out_ += std::to_string(n);
+}
+void JsonWriter::value(unsigned n) {
+  beforeValue();
+  out_ += std::to_string(n);
+}
+void JsonWriter::value(long n) {
+  beforeValue();
+  out_ += std::to_string(n);
+}
+void JsonWriter::value(unsigned long n) {
+  beforeValue();
+  out_ += std::to_string(n);
+}
+void JsonWriter::value(double d) {
+  beforeValue();
+  out_ += number(d);
+}
+void JsonWriter::null() {
+  beforeValue();
+  out_ += "null";
+}
+
+void JsonWriter::numbers(std::initializer_list<double> values) {
+  beforeValue();
+  out_ += '[';
+  bool first = true;
+  for (double v : values) {
+    if (!first) out_ += ", ";
+    first = false;
+    out_ += number(v);
+  }
+  out_ += ']';
+}
+
+}  // namespace app

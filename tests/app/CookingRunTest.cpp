@@ -1,0 +1,249 @@
+// The `cooking` program run from outside, the way a tester or a driving program uses it:
+// scripts, their errors, state dumps on files and on standard output, relaunch, screenshots.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/app/MiniJson.h"
+#include "tests/app/Subprocess.h"
+
+namespace {
+
+using testing_support::Json;
+using testing_support::parseJson;
+using testing_support::readFile;
+using testing_support::runProcess;
+using testing_support::TempFolder;
+using testing_support::writeFile;
+
+const std::string kCooking = COOKING_EXE;
+
+// A headless run on a fresh data folder with the script given as a file.
+testing_support::ProcessResult runScript(const TempFolder& dir, const std::string& script,
+                                         std::vector<std::string> extra = {}) {
+  writeFile(dir.file("script.txt"), script);
+  std::vector<std::string> args = {kCooking, "--headless", "--seed", "7", "--data", dir.file("data"), "--script",
+                                   dir.file("script.txt")};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return runProcess(args);
+}
+
+Json parsed(const std::string& text) {
+  std::string error;
+  auto j = parseJson(text, &error);
+  EXPECT_TRUE(j) << error;
+  return j ? *j : Json{};
+}
+
+TEST(CookingRun, ALineThatCannotBeUnderstoodStopsTheRunWithItsNumber) {
+  struct Case {
+    const char* script;
+    const char* stderrText;
+  };
+  const Case cases[] = {
+      {"wait 0.1\n# the play button next\njump 654 196\nwait 1\n", "script:3: unknown command 'jump'\n"},
+      {"wait 0.1\ntap 654 abc\n", "script:2: 'abc' is not a number (tap X Y)\n"},
+      {"wait -2\n", "script:1: seconds must be from 0 to 3600, got -2\n"},
+      {"\n\nwait\n", "script:3: 'wait' takes 'wait SECONDS', got 0 values\n"},
+  };
+  for (const auto& c : cases) {
+    TempFolder dir;
+    auto r = runScript(dir, c.script);
+    EXPECT_EQ(r.exitCode, 2) << c.script;
+    EXPECT_EQ(r.err, c.stderrText);
+  }
+}
+
+TEST(CookingRun, LinesBeforeABadOneHaveRun) {
+  TempFolder dir;
+  auto r = runScript(dir, "wait 0.5\ndump " + dir.file("before.json") + "\nflip\ndump " + dir.file("after.json") + "\n");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_TRUE(std::filesystem::exists(dir.file("before.json")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("after.json")));
+}
+
+TEST(CookingRun, StepsThatFailExitWithOneAndTheLine) {
+  TempFolder dir;
+  auto r = runScript(dir, "wait 0.1\ndump /nonexistent-folder/x.json\n");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err.rfind("script:2: cannot write /nonexistent-folder/x.json", 0), 0u) << r.err;
+
+  auto ads = runScript(dir, "ad reward-loaded\n", {"--ads", "none"});
+  EXPECT_EQ(ads.exitCode, 2);
+  EXPECT_EQ(ads.err, "script:1: 'ad' lines need the scripted ad service (--ads script); this run uses --ads none\n");
+}
+
+TEST(CookingRun, BadCommandLinesAreRefusedAndHelpIsThere) {
+  auto bad = runProcess({kCooking, "--headless", "--size", "huge"});
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_NE(bad.err.find("--size takes WIDTHxHEIGHT"), std::string::npos) << bad.err;
+  auto help = runProcess({kCooking, "--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("--headless"), std::string::npos);
+}
+
+TEST(CookingRun, ADumpHoldsEveryPartOfTheState) {
+  TempFolder dir;
+  auto r = runScript(dir, "wait 1\ndump " + dir.file("state.json") + "\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  Json d = parsed(readFile(dir.file("state.json")));
+
+  for (const char* key : {"time", "frames", "screen", "incomingScreen", "sceneChanges", "inputEnabled", "shared",
+                          "stored", "tree", "incomingTree", "audio", "ads", "log", "designSize", "frameSize"})
+    EXPECT_TRUE(d.has(key)) << key;
+  EXPECT_NEAR(d["time"].number, 1.0, 1.0 / 60 + 1e-6);
+  EXPECT_EQ(d["screen"].string, "MainScreen");
+  EXPECT_TRUE(d["inputEnabled"].boolean);
+
+  for (const char* v : {"whichLevel", "RedirectView", "isShoppingView", "isVideoWatch", "LockManage", "sound",
+                        "isIphone5", "SCV_WhichView", "CountPizzaView", "DonutSubView", "FruitId", "CountBurgerView",
+                        "storeCookItm", "PCV_WhichView", "PizzaView_Hint", "Pizza_Setting", "SweetCake_Hint"})
+    EXPECT_TRUE(d["shared"].has(v)) << v;
+  EXPECT_EQ(d["shared"]["PizzaView_Hint"].string, "empty");
+
+  // The first launch wrote its defaults: isFirst, levels 1-3 open, 4-7 closed.
+  EXPECT_TRUE(d["stored"]["isFirst"].boolean);
+  for (int n = 1; n <= 7; ++n)
+    EXPECT_EQ(d["stored"]["isLevelOpen" + std::to_string(n)].boolean, n <= 3) << n;
+
+  // Every node carries the same fields; the title screen's pictures are there.
+  auto nodes = testing_support::findObjects(d["tree"], [](const Json& j) { return j.has("class"); });
+  ASSERT_GT(nodes.size(), 5u);
+  for (const Json* n : nodes)
+    for (const char* f : {"class", "picture", "name", "tag", "position", "world", "worldBox", "anchor", "size",
+                          "scaleX", "scaleY", "rotation", "opacity", "color", "visible", "z", "actions", "text",
+                          "children"})
+      ASSERT_TRUE(n->has(f)) << f << " missing on a " << (*n)["class"].string;
+  auto play = testing_support::findObjects(d["tree"], [](const Json& j) { return j["picture"].string == "MainScreen_PlayBtn.png"; });
+  ASSERT_EQ(play.size(), 1u);
+  EXPECT_EQ((*play[0])["world"][0].number, 654);
+  EXPECT_EQ((*play[0])["world"][1].number, 196);
+
+  // The records: the music started at launch, the title screen's ad calls.
+  ASSERT_FALSE(d["audio"].array.empty());
+  EXPECT_EQ(d["audio"][0]["kind"].string, "music");
+  EXPECT_EQ(d["audio"][0]["name"].string, "Cooking_BG.mp3");
+  EXPECT_TRUE(d["audio"][0]["loop"].boolean);
+  EXPECT_EQ(d["ads"]["service"].string, "script");
+  std::vector<std::string> methods;
+  for (auto& c : d["ads"]["calls"].array) methods.push_back(c["method"].string);
+  EXPECT_NE(std::find(methods.begin(), methods.end(), "hideBanner"), methods.end());
+  EXPECT_EQ(d["log"].type, Json::Type::Array);
+}
+
+TEST(CookingRun, ADriverReadsEachDumpFromStandardOutputBeforeSendingTheNextLine) {
+  TempFolder dir;
+  testing_support::InteractiveProcess p({kCooking, "--headless", "--seed", "1", "--data", dir.file("data"), "--script", "-"});
+  ASSERT_TRUE(p.started());
+  const auto limit = std::chrono::seconds(60);
+  auto answer = [&]() {
+    std::string text = p.readUntil("\n--end--\n", limit);
+    EXPECT_GE(text.size(), 9u) << "no answer to a dump";
+    if (text.size() < 9 || text.substr(text.size() - 9) != "\n--end--\n") return Json{};
+    return parsed(text.substr(0, text.size() - 8));
+  };
+
+  p.send("wait 3.2\ndump -\n");
+  Json a = answer();
+  EXPECT_NEAR(a["time"].number, 3.2, 1.0 / 60 + 1e-6);
+  EXPECT_EQ(a["shared"]["sound"].number, 0);
+
+  // The answer decides the next move: tap the middle of the sound button, wherever it is now.
+  auto sound = testing_support::findObjects(a["tree"], [](const Json& j) { return j["picture"].string == "MainScreen_SoundOn.png"; });
+  ASSERT_EQ(sound.size(), 1u);
+  const Json& box = (*sound[0])["worldBox"];
+  p.send("tap " + std::to_string(box[0].number + box[2].number / 2) + " " +
+         std::to_string(box[1].number + box[3].number / 2) + "\ndump -\n");
+  Json b = answer();
+  EXPECT_GT(b["time"].number, a["time"].number);
+  EXPECT_EQ(b["shared"]["sound"].number, 1) << "the tap did not reach the sound button";
+  EXPECT_EQ(p.finish(limit), 0);
+}
+
+TEST(CookingRun, RelaunchStartsAFreshProcessStateOnTheSameStore) {
+  TempFolder dir;
+  auto r = runScript(dir, "wait 2\nrelaunch\nwait 0.5\ndump " + dir.file("state.json") + "\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  Json d = parsed(readFile(dir.file("state.json")));
+  EXPECT_EQ(d["launches"].number, 2);
+  EXPECT_NEAR(d["time"].number, 0.5, 1.0 / 60 + 1e-6);  // the clock starts again
+  EXPECT_EQ(d["screen"].string, "MainScreen");
+  EXPECT_TRUE(d["stored"]["isFirst"].boolean);
+  // The new run's records only: one music start.
+  int musicStarts = 0;
+  for (auto& e : d["audio"].array) musicStarts += e["kind"].string == "music";
+  EXPECT_EQ(musicStarts, 1);
+}
+
+// --- Screenshots of the title screen, kept in the build's artifacts folder.
+
+struct Surface {
+  SDL_Surface* s = nullptr;
+  explicit Surface(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded) s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (loaded) SDL_FreeSurface(loaded);
+  }
+  ~Surface() {
+    if (s) SDL_FreeSurface(s);
+  }
+  // A design point (y up) on a picture of the whole design space.
+  SDL_Color at(float x, float y, float designW, float designH) const {
+    int px = static_cast<int>(x * s->w / designW), py = static_cast<int>((designH - y) * s->h / designH);
+    Uint32 v = static_cast<Uint32*>(s->pixels)[py * (s->pitch / 4) + px];
+    SDL_Color c;
+    SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+  }
+};
+
+// Close to the placeholder colour of the picture (its shading lightens it a little).
+bool near(SDL_Color c, unsigned rgb) {
+  auto d = [](int a, int b) { return a > b ? a - b : b - a; };
+  return d(c.r, (rgb >> 16) & 255) < 60 && d(c.g, (rgb >> 8) & 255) < 60 && d(c.b, rgb & 255) < 60;
+}
+
+TEST(CookingRun, TitleScreenShotsShowItsPiecesWhereTheyBelong) {
+  std::filesystem::create_directories(COOKING_ARTIFACTS);
+  struct Piece {
+    const char* what;
+    float x, y;  // a point inside the piece, below its label
+    unsigned color;
+  };
+  struct Orientation {
+    const char* size;
+    const char* file;
+    float w, h;
+    std::vector<Piece> pieces;
+  };
+  // Where the title screen puts them once everything has arrived (3.5 s): title (300, 544),
+  // character (1172, 356) - off the right edge in portrait -, play (654, 196), sound (452, 128).
+  const Orientation orientations[] = {
+      {"1400x768", "title_landscape.png", 1400, 768,
+       {{"title", 300, 544 - 120, 0xff6f91}, {"character", 1172, 356 - 200, 0xf6a96b},
+        {"play button", 654, 196 - 80, 0x6bcb77}, {"sound button", 452, 128 - 42, 0x4d96ff}}},
+      {"768x1400", "title_portrait.png", 768, 1400,
+       {{"title", 300, 544 - 120, 0xff6f91}, {"play button", 654, 196 - 80, 0x6bcb77},
+        {"sound button", 452, 128 - 42, 0x4d96ff}}},
+  };
+  for (const auto& o : orientations) {
+    TempFolder dir;
+    std::string shot = std::string(COOKING_ARTIFACTS) + "/" + o.file;
+    std::filesystem::remove(shot);
+    auto r = runScript(dir, "wait 3.5\nshot " + shot + "\n", {"--size", o.size});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    Surface s(shot);
+    ASSERT_NE(s.s, nullptr) << "no picture at " << shot;
+    EXPECT_EQ(s.s->w, static_cast<int>(o.w));
+    EXPECT_EQ(s.s->h, static_cast<int>(o.h));
+    for (const auto& p : o.pieces) {
+      SDL_Color c = s.at(p.x, p.y, o.w, o.h);
+      EXPECT_TRUE(near(c, p.color)) << o.file << ": the " << p.what << " is not at (" << p.x << ", " << p.y
+                                    << "): found #" << std::hex << (c.r << 16 | c.g << 8 | c.b);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+// The dump's JSON must stay valid whatever a name or a label holds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/JsonWriter.h"
+#include "tests/app/MiniJson.h"
+
+namespace {
+
+TEST(JsonWriter, StringsWithQuotesControlsAndUtf8StayValid) {
+  const std::string texts[] = {"plain", "say \"hi\"", "back\\slash", "line\nbreak", "tab\there", "bell\x07",
+                               "\x1f", "caf\xc3\xa9", ""};
+  for (const auto& t : texts) {
+    app::JsonWriter j;
+    j.beginObject();
+    j.key(t).value(t);
+    j.endObject();
+    std::string error;
+    auto parsed = testing_support::parseJson(j.text(), &error);
+    ASSERT_TRUE(parsed) << error << " in " << j.text();
+    EXPECT_EQ((*parsed)[t].string, t);
+  }
+}
+
+TEST(JsonWriter, NumbersAreAlwaysJson) {
+  EXPECT_EQ(app::JsonWriter::number(1172), "1172");
+  EXPECT_EQ(app::JsonWriter::number(0.5), "0.5");
+  EXPECT_EQ(app::JsonWriter::number(-0.0), "0");
+  EXPECT_EQ(app::JsonWriter::number(0.1f), "0.1");
+  EXPECT_EQ(app::JsonWriter::number(100000), "100000");
+  EXPECT_EQ(app::JsonWriter::number(std::nan("")), "null");
+  EXPECT_EQ(app::JsonWriter::number(INFINITY), "null");
+  EXPECT_EQ(app::JsonWriter::number(-INFINITY), "null");
+}
+
+TEST(JsonWriter, NestedContainersAndEmptyOnes) {
+  app::JsonWriter j;
+  j.beginObject();
+  j.key("a").beginArray();
+  j.value(1);
+  j.beginObject();
+  j.endObject();
+  j.beginArray();
+  j.endArray();
+  j.null();
+  j.value(true);
+  j.endArray();
+  j.key("p").numbers({1.5, -2});
+  j.endObject();
+  auto parsed = testing_support::parseJson(j.text());
+  ASSERT_TRUE(parsed) << j.text();
+  EXPECT_EQ((*parsed)["a"].array.size(), 5u);
+  EXPECT_EQ((*parsed)["p"][1].number, -2);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+# Tests of the `cooking` program: the script language, the command line, the JSON dump, runs of
+# the program itself (scripts, errors, dumps, relaunch, title-screen screenshots) and the
+# renderer on a software surface.
+if(NOT TARGET cooking)
+  return()
+endif()
+
+file(GLOB APP_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/*.cpp)
+add_executable(app_tests ${APP_TESTS})
+target_link_libraries(app_tests PRIVATE app_lib test_support GTest::gtest_main)
+add_dependencies(app_tests cooking)
+set(COOKING_ARTIFACTS_DIR ${CMAKE_BINARY_DIR}/artifacts)
+target_compile_definitions(app_tests PRIVATE COOKING_EXE="$<TARGET_FILE:cooking>"
+                                             COOKING_ARTIFACTS="${COOKING_ARTIFACTS_DIR}")
+gtest_discover_tests(app_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS app TIMEOUT 300)
+
+# The renderer and the desktop pieces, on a software surface and SDL's dummy drivers.
+file(GLOB RENDER_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/render/*.cpp)
+add_executable(render_tests ${RENDER_TESTS} ${CMAKE_CURRENT_SOURCE_DIR}/app/Subprocess.cpp)
+target_link_libraries(render_tests PRIVATE platform_sdl platform_headless GTest::gtest_main)
+target_include_directories(render_tests PRIVATE ${CMAKE_SOURCE_DIR})
+gtest_discover_tests(render_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS render)

@@ -1,0 +1,21 @@
+# The game in a real window under Xvfb, clicked with xdotool (both from Debian, installed by
+# scripts/deps.sh). The test skips itself only when Xvfb is missing.
+if(NOT TARGET cooking)
+  return()
+endif()
+pkg_check_modules(COOKING_X11 REQUIRED IMPORTED_TARGET x11)
+
+add_executable(window_tests
+  ${CMAKE_CURRENT_SOURCE_DIR}/window/WindowPlayTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/window/XvfbDisplay.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/window/ScreenGrab.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/app/Subprocess.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/app/MiniJson.cpp)
+target_link_libraries(window_tests PRIVATE PkgConfig::COOKING_X11 PkgConfig::COOKING_SDL GTest::gtest_main)
+target_include_directories(window_tests PRIVATE ${CMAKE_SOURCE_DIR})
+add_dependencies(window_tests cooking)
+target_compile_definitions(window_tests PRIVATE
+  COOKING_EXE="$<TARGET_FILE:cooking>"
+  COOKING_ARTIFACTS="${CMAKE_BINARY_DIR}/artifacts")
+add_test(NAME window.click_play_in_a_real_window COMMAND window_tests)
+set_tests_properties(window.click_play_in_a_real_window PROPERTIES LABELS window TIMEOUT 240)
