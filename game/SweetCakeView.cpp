@@ -9,4 +9,14 @@ KitchenLook kitchenLook() {
 }
 }  // namespace
 
-SweetCakeView::SweetCakeView() : KitchenFrame(kitchenLook()) {}
+SweetCakeView::SweetCakeView() : CakeKitchen(kitchenLook()) {}
+
+eng::Node* SweetCakeView::buildStage(int stage) {
+  switch (stage) {
+    case 1: createView1(); break;
+    case 2: createView2(); break;
+    case 3: createView3(); break;
+    default: return nullptr;
+  }
+  return root();
+}

@@ -1,0 +1,143 @@
+#pragma once
+// The machinery the sweet cake and pancake kitchens share, and the three sub-views both open
+// with: butter (plate to board, cut, pieces into the bowl), oven (melt the butter) and batter
+// (seven ingredients poured into the mixing bowl, then the blender).
+//
+// A sub-view is a small state machine: `hintStep` names the task the child must do next and
+// only that task's object reacts; `dragMode` names what is being dragged. Sub-view numbers
+// (1..3 here, 4 and up in the derived kitchen) name the sub-view builder that ran, not the
+// stage counter, so the pancake kitchen can play its own sub-views after these three.
+#include <memory>
+
+#include "engine/Animation.h"
+#include "engine/Layer.h"
+#include "game/KitchenFrame.h"
+
+class CakeKitchen : public KitchenFrame {
+ public:
+  static constexpr int kSlideTag = 333;  // a tool's slide in or out
+  static constexpr int kMixTag = 1010;   // the blender's mixing repeat
+  static constexpr eng::Vec2 kParked{100000, 100000};
+  static constexpr eng::Color3B kUsedGrey{150, 150, 150};  // a used thumb, a chosen item
+
+  struct ButterStage {
+    eng::Sprite *board, *plate, *plateButter, *knife, *boardButter, *cuttingKnife;
+    eng::Sprite* pieces[4];
+    eng::Sprite *bowl, *bowlFront, *bowlButter;
+  };
+  struct OvenStage {
+    eng::Sprite *bowl, *bowlFront, *bowlButter, *meltedButter;
+    eng::Sprite *oven, *ovenSwitch, *light, *openDoor, *closedDoor;
+  };
+  struct BatterStage {
+    eng::Sprite *bowl, *bowlFront, *pourStream;
+    eng::Sprite* layers[8];  // what each ingredient adds to the bowl; 7 is the mix
+    eng::Sprite* tools[9];   // tools[n] is tool n, task n (index 0 unused)
+  };
+
+  // The butter, oven and batter stages' fixed places.
+  static constexpr eng::Vec2 kPlateHome{296, 230}, kKnifeHome{1002, 252}, kBoardButterAt{790, 273};
+  static constexpr eng::Vec2 kButterBowlHome{287, 264};
+  static constexpr eng::Vec2 kOvenBowlHome{358, 259}, kBowlInOven{883, 308};
+  static constexpr float kBowlInOvenScale = 0.6f;
+  static constexpr eng::Vec2 kToolHome{1097, 268};
+
+  int hintStep() const { return hintStep_; }
+  int dragMode() const { return dragMode_; }
+  int subView() const { return subView_; }
+  const ButterStage& butterStage() const { return butter_; }
+  const OvenStage& ovenStage() const { return oven_; }
+  const BatterStage& batterStage() const { return batter_; }
+
+  // Hides the hand and the arrow, then starts the gesture for (sub-view, task), if any.
+  void showHint(int task);
+  void hideHint();
+  // Slides a tool by the slide offset over 0.8 s, unless it is already sliding.
+  void toolEntry(eng::Node* node, bool fromRight);
+  void TouchDisable(float seconds) { lockTouches(seconds); }
+  // Ends the sub-view: the next button while stages remain, falling stars, hintStep + 1.
+  virtual void viewComplete();
+
+ protected:
+  explicit CakeKitchen(KitchenLook look);
+
+  void createView1();
+  void createView2();
+  void createView3();
+
+  // --- What the derived kitchen adds: its own sub-views' rules and its stage changes.
+  virtual void ownPick(eng::Vec2 point) {}
+  virtual void ownDrag(eng::Vec2 point) {}
+  virtual void ownRelease(eng::Vec2 point) {}
+  virtual void ownHint(int task) {}
+  // Whether moving on to `newStage` goes through the loading screen.
+  virtual bool advancesThroughLoading(int newStage) const = 0;
+  // A new scene holding a fresh kitchen of the derived class.
+  virtual eng::ScenePtr freshKitchenScene() const = 0;
+
+  // --- Helpers for the stage code.
+  // A plain full-screen layer for the sub-view's sprites, added to the kitchen at z 0.
+  eng::Layer* makeViewRoot(int subView);
+  eng::Layer* root() const { return root_; }
+  // Opening of sub-views 1 to 5: wait 0.2 s, slide the tools in, wait 1.2 s, the hint; 2 s lock.
+  void openWith(std::initializer_list<std::pair<eng::Node*, bool>> slides);
+  // The pick rule: the point (in the kitchen layer) inside the node's box in its parent, the
+  // node visible and still, and its task the current one.
+  bool canPick(eng::Node* node, int task, eng::Vec2 point) const;
+  bool hits(eng::Node* node, eng::Vec2 point) const;
+  // A kitchen-layer point in the node's parent's space (where the node's position lives).
+  eng::Vec2 inParentOf(eng::Node* node, eng::Vec2 point) const;
+  static eng::Vec2 worldOf(const eng::Node* node);
+  // Hint gestures and the small burst, at world positions.
+  void oneWayMove(eng::Vec2 fromWorld, eng::Vec2 toWorld);
+  void blink(eng::Vec2 atWorld);
+  void particleAt(eng::Node* node);
+  static void park(eng::Node* node) { node->setPosition(kParked); }
+  // Children placed as the art expects: centred on the parent, or by their lower left corner.
+  static eng::Sprite* addAtCentre(eng::Node* parent, const std::string& picture, int z);
+  static eng::Sprite* addAtCorner(eng::Node* parent, const std::string& picture, int z);
+  // Starts and stops the tracked pour, mix or fry sound.
+  void playTracked(const std::string& effect, bool loop = false);
+  void stopTracked();
+
+  int hintStep_ = 1;
+  int dragMode_ = 0;
+  unsigned soundId_ = 0;
+  float slideOffset_ = 800;
+  eng::Node* dragSource_ = nullptr;
+
+ private:
+  void touchBegan(eng::Vec2 point) override;
+  void touchMoved(eng::Vec2 point) override;
+  void touchEnded(eng::Vec2 point) override;
+  // The cake kitchens end their last stage through viewComplete as well.
+  void finaleBurst() override { viewComplete(); }
+  bool tapNextButton(eng::Vec2 point);
+  void advanceStage();
+
+  void pickButter(eng::Vec2 point);
+  void dragButter(eng::Vec2 point);
+  void releaseButter();
+  void hintButter(int task);
+  void cutButter();
+
+  void pickOven(eng::Vec2 point);
+  void dragOven(eng::Vec2 point);
+  void releaseOven();
+  void hintOven(int task);
+  void switchOvenOn();
+
+  void pickBatter(eng::Vec2 point);
+  void dragBatter(eng::Vec2 point);
+  void releaseBatter();
+  void pour(int tool);
+  void blend();
+  void mixTick(eng::Sprite* mix);
+
+  int subView_ = 0;
+  eng::Layer* root_ = nullptr;
+  ButterStage butter_{};
+  OvenStage oven_{};
+  BatterStage batter_{};
+  std::shared_ptr<eng::Animation> streamAnimation_, eggAnimation_;
+};
