@@ -9,6 +9,7 @@ std::vector<std::unique_ptr<ScreenPlayer>> allPlayers() {
   players.push_back(makePizzaPlayer());
   players.push_back(makeLevelSelectPlayer());
   players.push_back(makeShopPlayer());
+  players.push_back(makeSweetCakePlayer());
   return players;
 }
 

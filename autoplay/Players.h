@@ -12,5 +12,6 @@ std::unique_ptr<ScreenPlayer> makeLoadingPlayer();
 std::unique_ptr<ScreenPlayer> makePizzaPlayer();
 std::unique_ptr<ScreenPlayer> makeLevelSelectPlayer();
 std::unique_ptr<ScreenPlayer> makeShopPlayer();
+std::unique_ptr<ScreenPlayer> makeSweetCakePlayer();
 
 }  // namespace autoplay
