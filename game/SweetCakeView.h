@@ -1,16 +1,108 @@
 #pragma once
 // The sweet cake kitchen (level 1), six sub-views in a fixed order, one fresh kitchen per
 // sub-view, chosen by SCV_WhichView: 1 butter, 2 oven, 3 batter (shared with the pancake
-// kitchen, see CakeKitchen); colouring, baking and decorating follow.
+// kitchen, see CakeKitchen), 4 colouring the batter in six bowls, 5 baking three coloured
+// layers in the pan (their colours are stored), 6 decorating the cake; the finish hands over
+// to the completion panel, whose next button leads to the next shopping trip.
+#include <functional>
+
+#include "engine/Button.h"
+#include "engine/ScrollView.h"
 #include "game/CakeKitchen.h"
+
+namespace eng {
+class ParticleSystem;
+}
 
 class SweetCakeView : public CakeKitchen {
  public:
   static eng::ScenePtr createScene() { return createSceneFor<SweetCakeView>(); }
   SweetCakeView();
 
+  struct SmallBowl {
+    eng::Sprite *bowl, *front, *spoon, *batter, *drop, *colouredBatter;
+  };
+  struct ColouringStage {
+    eng::Sprite *bigBowl, *bigBowlFront, *bigBowlBatter, *stream, *colourPanel;
+    SmallBowl bowls[6];
+    eng::Vec2 bowlPourPoints[6];  // where the big bowl pours into bowl i
+    eng::Vec2 bottlePoints[6];    // where the colour bottle drips into bowl i
+    eng::ScrollView* scroll;
+  };
+  struct BakingStage {
+    eng::Sprite *oilBowl, *oilBowlFront, *brush, *stove, *knob, *light;
+    eng::Sprite *pan, *panFront, *oil;
+    eng::ParticleSystem* bubbles;
+    eng::Sprite* panCake[3];     // raw, baking, baked
+    eng::Sprite* plateLayers[3];  // layers 1 to 3 on the plate
+    eng::Sprite *plate, *batterPanel;
+    eng::ScrollView* scroll;
+  };
+  struct DecoratingStage {
+    eng::Sprite *tableCloth, *cakePlate, *cakeServer, *mainPanel, *subPanel, *closeButton;
+    eng::Sprite* cakeLayers[3];
+    eng::Sprite* decorations[4];
+    eng::ScrollView *mainScroll, *subScroll;
+    eng::Button* mainThumbs[4];
+    eng::Button* subThumbs[10];
+  };
+
+  static constexpr eng::Vec2 kBigBowlHome{945, 271}, kColourPanelHome{1247, 403};
+  static constexpr eng::Vec2 kPlateAt{266, 240}, kBatterPanelHome{700, 618};
+
+  const ColouringStage& colouringStage() const { return colouring_; }
+  const BakingStage& bakingStage() const { return baking_; }
+  const DecoratingStage& decoratingStage() const { return decorating_; }
+  eng::Button* colourThumb(int colour) const { return colourThumbs_[colour]; }
+  int cakeColour() const { return cakeColour_; }
+  int selectedCategory() const { return selectedCategory_; }
+  int selectedItem(int category) const { return selectedItems_[category]; }
+  bool decorDone() const { return decorDone_; }
+
+  // The panels' thumbs (the sender's tag is the colour, category or item).
+  void TouchEvent_V4PanelThumb(eng::Button* sender, eng::TouchEventKind type);
+  void TouchEvent_V5PanelThumb(eng::Button* sender, eng::TouchEventKind type);
+  void TouchEvent_V6MainPanelThumb(eng::Button* sender, eng::TouchEventKind type);
+  void TouchEvent_V6SubPanelThumb(eng::Button* sender, eng::TouchEventKind type);
+  void openV6SubPanel();
+  void closeV6SubPanel();
+
  protected:
   eng::Node* buildStage(int stage) override;
   bool advancesThroughLoading(int newStage) const override { return newStage % 3 == 0; }
   eng::ScenePtr freshKitchenScene() const override { return createScene(); }
+  void ownPick(eng::Vec2 point) override;
+  void ownDrag(eng::Vec2 point) override;
+  void ownRelease(eng::Vec2 point) override;
+  void ownHint(int task) override;
+
+ private:
+  void createView4();
+  void createView5();
+  void createView6();
+
+  void pickColouring(eng::Vec2 point);
+  void dragColouring(eng::Vec2 point);
+  void shareOutTick();
+  void stir(int bowl);
+  void hintColouring(int task);
+
+  void pickBaking(eng::Vec2 point);
+  void dragBaking(eng::Vec2 point);
+  void bake();
+  void hintBaking(int task);
+
+  void pickDecorating(eng::Vec2 point);
+  void popOpen(eng::Sprite* panel, std::function<void()> then = {});
+  void finish();
+
+  ColouringStage colouring_{};
+  BakingStage baking_{};
+  DecoratingStage decorating_{};
+  eng::Button* colourThumbs_[6] = {};
+  std::shared_ptr<eng::Animation> shareOutStream_;
+  int cakeColour_ = 0;
+  int selectedCategory_ = -1;
+  int selectedItems_[4] = {-1, -1, -1, -1};
+  bool decorDone_ = false;
 };
