@@ -38,9 +38,7 @@ TEST_P(NextButton, LeadsToTheNextSubViewAfterASecondThroughTheLoadingScreenOnlyA
     EXPECT_FALSE(Director::instance().isInTransition());
     ASSERT_NE(k.current(), nullptr);
     EXPECT_NE(k.current(), k.view);
-    if (c.from + 1 <= 3) {
-      EXPECT_EQ(k.current()->subView(), c.from + 1);
-    }
+    EXPECT_EQ(k.current()->subView(), c.from + 1);
     EXPECT_EQ(k.current()->hintStep(), 1);
   }
 }
@@ -92,7 +90,7 @@ TEST(SweetCakeFlow, ViewCompleteFiresTheFallingStarsAtTheTopCentreAndMovesPastTh
 }
 
 TEST(SweetCakeFlow, EverySubViewBuildsFromPicturesTheGameHas) {
-  for (int stage = 1; stage <= 3; ++stage) {
+  for (int stage = 1; stage <= 6; ++stage) {
     SCOPED_TRACE(stage);
     Kitchen k(stage);
     k.h.advance(2.5);
