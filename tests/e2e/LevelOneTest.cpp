@@ -1,10 +1,15 @@
-// Level 1 through real touches: the sweet cake kitchen's first sub-views.
+// Level 1 through real touches: the sweet cake kitchen's sub-views on their own, and the whole
+// level from the title screen to the next shopping trip.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 
+#include "autoplay/Autoplay.h"
 #include "autoplay/Players.h"
 #include "engine/Assets.h"
 #include "engine/Director.h"
+#include "engine/UserSettings.h"
 #include "game/GlobalVariables.h"
 #include "game/SweetCakeView.h"
 #include "tests/support/GameHarness.h"
@@ -54,6 +59,20 @@ std::unique_ptr<autoplay::ScreenPlayer> playerFor(const std::string& screen) {
 // sounds are checked as well.
 std::vector<std::string> missingFiles() { return eng::Assets::instance().missing(); }
 
+// The layer colours the autoplay chose, from its log.
+std::map<int, int> chosenLayerColours(const GameHarness& h) {
+  std::map<int, int> chosen;
+  for (const std::string& line : h.logTexts("autoplay")) {
+    std::istringstream in(line);
+    std::string sweet, cake, layerWord, colourWord;
+    int layer = 0, colour = 0;
+    if (in >> sweet >> cake >> layerWord >> layer >> colourWord >> colour && sweet == "sweet" &&
+        layerWord == "layer" && colourWord == "colour")
+      chosen[layer] = colour;
+  }
+  return chosen;
+}
+
 }  // namespace
 
 TEST(LevelOne, TheAutoplayPlaysButterOvenAndBatterIntoTheColouringStage) {
@@ -80,5 +99,34 @@ TEST(LevelOne, TheAutoplayPlaysButterOvenAndBatterIntoTheColouringStage) {
                                             {"LoadingScreen", 3, true},
                                             {"SweetCakeView", 3, false},
                                             {"SweetCakeView", 4, false}}));
+  EXPECT_EQ(missingFiles(), std::vector<std::string>{});
+}
+
+TEST(LevelOne, TheAutoplayPlaysTheLevelFromTheTitleScreenToTheNextShoppingTrip) {
+  for (const char* screen : {"MainScreen", "Level_Screen", "ShopingView", "LoadingScreen", "SweetCakeView"})
+    if (!playerFor(screen)) GTEST_SKIP() << "no autoplay for " << screen << " yet";
+  GameHarness h;
+  Recorder rec{h, nullptr, false, {}, false};
+  autoplay::Driver driver([&] { rec.step(); });
+  autoplay::Result result = autoplay::run(driver, 1, 1);
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(result.levelsFinished, 1);
+
+  // What a parent would check: the cake's colours are the ones chosen, the game moved on to
+  // level 2's shopping, and nothing the game asked for was missing.
+  std::map<int, int> chosen = chosenLayerColours(h);
+  ASSERT_EQ(chosen.size(), 3u);
+  for (int layer = 1; layer <= 3; ++layer) {
+    ASSERT_TRUE(eng::userSettings().has(cakeColorKey(layer))) << layer;
+    EXPECT_EQ(eng::userSettings().getInt(cakeColorKey(layer)), chosen[layer]) << layer;
+  }
+  EXPECT_EQ(whichLevel, 2);
+  // The finished kitchen sends the panel's next button to the shops (the supermarket itself
+  // clears the flag again as soon as it is built).
+  EXPECT_TRUE(rec.shoppingNextWhenTheKitchenWent);
+  ASSERT_GE(rec.visits.size(), 2u);
+  EXPECT_EQ(rec.visits[rec.visits.size() - 2].screen, "SweetCakeView");
+  EXPECT_EQ(rec.visits.back().screen, "ShopingView");
+  EXPECT_EQ(h.screen(), "ShopingView");
   EXPECT_EQ(missingFiles(), std::vector<std::string>{});
 }
