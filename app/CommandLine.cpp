@@ -23,6 +23,16 @@ std::optional<eng::Size> parseSize(const std::string& text) {
   return eng::Size(static_cast<float>(*w), static_cast<float>(*h));
 }
 
+bool parseLevels(const std::string& text, int& first, int& last) {
+  auto dash = text.find('-');
+  auto a = wholeNumber<int>(text.substr(0, dash));
+  auto b = dash == std::string::npos ? a : wholeNumber<int>(text.substr(dash + 1));
+  if (!a || !b || *a < 1 || *b > 5 || *a > *b) return false;
+  first = *a;
+  last = *b;
+  return true;
+}
+
 eng::AdServiceKind defaultAdService(bool headless) {
   return headless ? eng::AdServiceKind::Script : eng::AdServiceKind::Desktop;
 }
@@ -50,6 +60,12 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
       o.headless = true;
     } else if (a == "--verbose") {
       o.verbose = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--levels") {
+      if (!next(v)) return std::nullopt;
+      if (!parseLevels(v, o.firstLevel, o.lastLevel))
+        return fail("--levels takes a level or a range of levels from 1 to 5, like 2 or 1-3 (got '" + v + "')");
     } else if (a == "--script") {
       if (!next(v)) return std::nullopt;
       o.script = v;
@@ -79,6 +95,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
       return fail("unknown option '" + a + "'");
     }
   }
+  if (o.autoplay && o.script) return fail("--autoplay and --script cannot be used together");
   return o;
 }
 
@@ -103,6 +120,10 @@ Plays the cooking game in a window, or runs it without one from a script.
                        script (the default headless): records every ad call; rewarded-video
                          events come only from the script's `ad` lines
                        none: no ad service at all
+  --autoplay           plays the levels from the title screen on, as a child would, through
+                       real touches (in a window, or with --headless); exits with 1 and what it
+                       was waiting for if the game gets stuck
+  --levels A[-B]       the levels the autoplay plays (default 1-5)
   --verbose            echoes the game's log to standard error
   --help               shows this text
 

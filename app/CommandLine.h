@@ -20,12 +20,17 @@ struct Options {
   std::optional<eng::Size> size;
   std::optional<uint32_t> seed;
   std::optional<eng::AdServiceKind> ads;
+  bool autoplay = false;  // play the levels by themselves through real touches
+  int firstLevel = 1, lastLevel = 5;  // --levels A[-B]
   bool verbose = false;  // echo the game's log to standard error
   bool help = false;
 };
 
 // std::nullopt with `error` set for a command line that cannot be used.
 std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+
+// "A" or "A-B" with 1 <= A <= B <= 5.
+bool parseLevels(const std::string& text, int& first, int& last);
 
 // "WxH" with whole positive numbers up to 16384.
 std::optional<eng::Size> parseSize(const std::string& text);

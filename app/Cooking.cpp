@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/AutoplayRun.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
@@ -41,7 +42,15 @@ int runScriptAndOutputs(const Options& o, GameSession& session, const ScriptRunn
                         std::ostream& out, std::ostream& err) {
   ScriptRunner runner(session, shot, out, err);
   int code = ScriptRunner::kOk;
-  if (o.script) {
+  if (o.autoplay) {
+    std::string stuck = runAutoplay(o.firstLevel, o.lastLevel);
+    if (!stuck.empty()) {
+      err << "autoplay: " << stuck << "\n";
+      code = ScriptRunner::kStepFailed;
+    } else {
+      out << "autoplay: levels " << o.firstLevel << " to " << o.lastLevel << " played to the end\n";
+    }
+  } else if (o.script) {
     if (*o.script == "-") {
       code = runner.run(in);
     } else {
@@ -139,8 +148,8 @@ int runWindow(const Options& o, std::istream& in, std::ostream& out, std::ostrea
       loop.drawFrame();
       return eng::sdl::saveRendererPng(window->renderer(), path, error);
     };
-    if (o.script) {
-      // The script moves time; every frame it runs is shown at the game's pace.
+    if (o.script || o.autoplay) {
+      // The script (or the autoplay) moves time; every frame it runs is shown at the game's pace.
       eng::sdl::FrameClock pace;
       bool closed = false;
       auto showFrame = [&]() {

@@ -75,7 +75,10 @@ struct LabelBox {
   float width, height, centreY;
 };
 
-LabelBox labelBoxFor(const std::string& shape) {
+LabelBox labelBoxFor(const std::string& shape, float width, float height) {
+  // A large shape is usually a stand, a shelf or a table that other pictures sit on: its name
+  // goes small along its bottom edge, like a sign, so the things on it stay readable.
+  if (width * height > 250000 && shape != "gradient" && shape != "translucent") return {0.5f, std::min(0.1f, 56 / height), 0.9f};
   if (shape == "ellipse") return {0.72f, 0.42f, 0.5f};
   if (shape == "star") return {0.42f, 0.22f, 0.55f};
   if (shape == "gradient" || shape == "translucent") return {0.6f, 0.12f, 0.1f};
@@ -99,7 +102,7 @@ std::vector<std::string> labelLayouts(const std::string& label, bool twoLines) {
 void drawLabel(SDL_Surface* target, const PictureInfo& info, Rgb base, float scale, FontCache& fonts) {
   const std::string& label = info.placeholder.label;
   if (label.empty()) return;
-  LabelBox box = labelBoxFor(info.placeholder.shape);
+  LabelBox box = labelBoxFor(info.placeholder.shape, static_cast<float>(target->w), static_cast<float>(target->h));
   const float availW = target->w * box.width, availH = target->h * box.height;
   constexpr int kProbe = 100;
   int bestSize = 0;

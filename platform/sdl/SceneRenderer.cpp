@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <typeinfo>
 
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -74,10 +75,11 @@ void SceneRenderer::visit(Node* node, const Affine& parentWorld) {
   if (!node->isVisible()) return;
   const Affine world = parentWorld * node->nodeToParentTransform();
   const auto& kids = node->children();
+  if (kids.empty()) return drawSelf(node, world);  // most nodes are leaves
 
   // A clipping scroll view shows its content only inside its view rectangle.
   bool clipped = false;
-  if (!kids.empty()) {
+  {
     if (auto* scroll = dynamic_cast<ScrollView*>(node); scroll && scroll->isClippingEnabled()) {
       Rect r = scroll->worldViewRect();
       Vec2 a = toPixels({r.minX(), r.maxY()}), b = toPixels({r.maxX(), r.minY()});
@@ -107,6 +109,8 @@ void SceneRenderer::visit(Node* node, const Affine& parentWorld) {
 }
 
 void SceneRenderer::drawSelf(Node* node, const Affine& world) {
+  // Plain sprites are most of every frame: an exact type match is cheaper than a cast.
+  if (typeid(*node) == typeid(Sprite)) return drawSprite(static_cast<Sprite&>(*node), world);
   if (auto* sprite = dynamic_cast<Sprite*>(node)) return drawSprite(*sprite, world);
   if (auto* label = dynamic_cast<Label*>(node)) return drawLabel(*label, world);
   if (auto* emitter = dynamic_cast<ParticleSystem*>(node)) return drawParticles(*emitter, world);
@@ -223,6 +227,18 @@ void SceneRenderer::drawProgress(const ProgressTimer& bar, const Affine& world) 
 
 void SceneRenderer::drawQuad(CachedTexture& tex, const SDL_Rect* source, const Rect& local, const Affine& world,
                              bool mirror, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+  if (world.b == 0 && world.c == 0) {
+    // Not turned: the common case needs no square roots or angles.
+    float x0 = (world.a * local.minX() + world.tx) * sx_, x1 = (world.a * local.maxX() + world.tx) * sx_;
+    float y0 = outHf_ - (world.d * local.maxY() + world.ty) * sy_, y1 = outHf_ - (world.d * local.minY() + world.ty) * sy_;
+    int flip = SDL_FLIP_NONE;
+    if ((x1 < x0) != mirror) flip |= SDL_FLIP_HORIZONTAL;
+    if (y1 < y0) flip |= SDL_FLIP_VERTICAL;
+    const SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+    if (!(dst.w > 1e-3f && dst.h > 1e-3f)) return;  // scaled to nothing (or not a number)
+    tex.modulate(r, g, b, a);
+    return copy(tex, source, dst, 0, static_cast<SDL_RendererFlip>(flip));
+  }
   // The local rectangle's corners in output pixels: p0 lower-left, p1 lower-right, p3 upper-left.
   Vec2 p0 = toPixels(world.apply({local.minX(), local.minY()}));
   Vec2 p1 = toPixels(world.apply({local.maxX(), local.minY()}));

@@ -1,0 +1,8 @@
+// Built instead of AutoplayRun.cpp when the tree has no autoplay library.
+#include "app/AutoplayRun.h"
+
+namespace app {
+
+std::string runAutoplay(int, int) { return "this build has no autoplay"; }
+
+}  // namespace app
