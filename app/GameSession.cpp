@@ -9,6 +9,7 @@
 #include "engine/System.h"
 #include "engine/UserSettings.h"
 #include "game/GameApp.h"
+#include "game/ShopingView.h"
 #include "game/SharedStateReset.h"
 
 namespace app {
@@ -47,7 +48,10 @@ void GameSession::boot() {
   if (auto* recording = recordingAds()) recording->setClock([] { return eng::Director::instance().time(); });
   eng::setHostBridge(adService_);
   eng::openUserSettings(settings_.dataFolder);
-  if (settings_.seed) eng::seedRandom(*settings_.seed);
+  if (settings_.seed) {
+    eng::seedRandom(*settings_.seed);
+    setShoppingClockSeedForTests(*settings_.seed);  // the shopping list's clock reading too
+  }
 
   director.setFrameSize(settings_.frameSize);
   cookingNativeEntry();
@@ -79,6 +83,7 @@ void GameSession::endProcessState() {
   eng::Assets::instance().clearMissing();
   eng::Log::clear();
   resetSharedStateForTests();
+  setShoppingClockSeedForTests(std::nullopt);
 }
 
 void GameSession::relaunch() {

@@ -177,6 +177,20 @@ TEST(CookingRun, RelaunchStartsAFreshProcessStateOnTheSameStore) {
   EXPECT_EQ(musicStarts, 1);
 }
 
+TEST(CookingRun, TheSameSeedPlaysTheSameGame) {
+  // Level 1 by the autoplay, through the supermarket's random shopping list, twice.
+  std::string dumps[2];
+  for (auto& d : dumps) {
+    TempFolder dir;
+    auto r = runProcess({kCooking, "--headless", "--seed", "42", "--data", dir.file("data"), "--autoplay", "--levels", "1",
+                         "--dump", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    d = r.out;
+  }
+  ASSERT_NE(dumps[0].find("ShopingView"), std::string::npos) << "the run did not reach the next shopping trip";
+  EXPECT_EQ(dumps[0], dumps[1]);
+}
+
 // --- Screenshots of the title screen, kept in the build's artifacts folder.
 
 struct Surface {
