@@ -14,10 +14,6 @@
 using namespace eng;
 
 namespace {
-Vec2 centre() {
-  Size s = Director::instance().winSize();
-  return {s.width / 2, s.height / 2};
-}
 Vec2 topCentre() {
   Size s = Director::instance().winSize();
   return {s.width / 2, s.height};
@@ -63,7 +59,7 @@ bool KitchenFrame::init() {
   if (frameB) registerInput();
 
   // 5. The background.
-  background_ = createSprite(this, look_.background, look_.backgroundAtCentre ? centre() : Vec2{700, 384}, 1, 1, 0);
+  background_ = createSprite(this, look_.background, look_.backgroundAtCentre ? screenCentre() : Vec2{700, 384}, 1, 1, 0);
 
   // 6. Frame B kitchens: the hidden, pulsing next button.
   if (frameB && look_.next == KitchenLook::NextStyle::PulseFast) makeNextButton();
@@ -71,7 +67,7 @@ bool KitchenFrame::init() {
   // 7. The banner allowance now and every second, run by the banner carrier.
   switch (look_.carrier) {
     case KitchenLook::Carrier::SecondBackgroundBehind:
-      bannerCarrier_ = createSprite(this, look_.background, centre(), 1, 1, -1);
+      bannerCarrier_ = createSprite(this, look_.background, screenCentre(), 1, 1, -1);
       break;
     case KitchenLook::Carrier::SecondBackground:
       bannerCarrier_ = createSprite(this, look_.background, {700, 384}, 1, 1, 0);
@@ -189,7 +185,7 @@ void KitchenFrame::goToLoading() {
 }
 
 void KitchenFrame::finaleBurst() {
-  Vec2 at = look_.finaleAt.x < 0 ? centre() : look_.finaleAt;
+  Vec2 at = look_.finaleAt.x < 0 ? screenCentre() : look_.finaleAt;
   if (look_.frame == KitchenLook::Frame::B) at = topCentre();
   hint_->Particle(at, 0, true);
 }

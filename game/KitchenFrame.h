@@ -9,6 +9,7 @@
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "game/ScreenSupport.h"
 
 class Hand_Indication;
 class SettingPanel;
@@ -43,10 +44,7 @@ class KitchenFrame : public eng::Layer {
   // The scene holding a freshly built kitchen of type T.
   template <typename T>
   static eng::ScenePtr createSceneFor() {
-    auto scene = eng::Scene::create();
-    auto layer = std::make_shared<T>();
-    if (layer->init()) scene->addChild(layer);
-    return scene;
+    return sceneWithLayer<T>();
   }
 
   bool init() override;

@@ -10,6 +10,7 @@
 #include "game/GlobalVariables.h"
 #include "game/MainScreen.h"
 #include "game/Plinkad.h"
+#include "game/ScreenSupport.h"
 #include "game/ShopingView.h"
 
 using namespace eng;
@@ -18,20 +19,9 @@ namespace {
 constexpr Vec2 kLevelPositions[Level_Screen::kLevels] = {{224, 164}, {402, 366}, {222, 534}, {1052, 476}, {1118, 184}};
 constexpr float kPopupOpenScale = 0.9f;
 
-Vec2 centre() {
-  Size s = Director::instance().winSize();
-  return {s.width / 2, s.height / 2};
-}
-
-void playTapSound() { Audio::instance().playEffect("tap button.mp3"); }
 }  // namespace
 
-ScenePtr Level_Screen::createScene() {
-  auto scene = Scene::create();
-  auto layer = std::make_shared<Level_Screen>();
-  if (layer->init()) scene->addChild(layer);
-  return scene;
-}
+ScenePtr Level_Screen::createScene() { return sceneWithLayer<Level_Screen>(); }
 
 Level_Screen::~Level_Screen() {
   // Under the ad bridge's lock, and waiting for a callback in flight on another thread. The
@@ -53,7 +43,7 @@ bool Level_Screen::init() {
   DonutSubView = SCV_WhichView = CountBurgerView = CountPizzaView = PCV_WhichView = StartingValue::stageCounter;
 
   // 3 to 5. Background, the turning ray and the character in the middle.
-  createSprite(this, "LevelScreen_BG.png", centre(), 1, 1, 0);
+  createSprite(this, "LevelScreen_BG.png", screenCentre(), 1, 1, 0);
   Sprite* ray = createSprite(this, "MainScreen_TitleRay.png", {694, 366}, 1, 1, 0);
   ray->runAction(RepeatForever::create(RotateBy::create(2.0, 360)));
   createSprite(this, "Level_ScreenCharecter.png", {698, 332}, 1, 1, 0);
@@ -88,8 +78,8 @@ bool Level_Screen::init() {
   popup_ = popup.get();
   popup_->setScale(0);
   addChild(popup, 50);
-  createSprite(popup_, "Transprant_Image.png", centre(), 1, 1, 0);
-  createSprite(popup_, "VideoPopup.png", centre(), 1, 1, 0);
+  createSprite(popup_, "Transprant_Image.png", screenCentre(), 1, 1, 0);
+  createSprite(popup_, "VideoPopup.png", screenCentre(), 1, 1, 0);
   watchButton_ = createSprite(popup_, "WatchBtn.png", {702, 226}, 1, 1, 0);
   closeButton_ = createSprite(popup_, "VideoPopupClose.png", {916, 600}, 1, 1, 0);
 
@@ -98,14 +88,8 @@ bool Level_Screen::init() {
   schedule([this](float) { IdleEffect(); }, "IdleEffect", 1.0f, kRepeatForever, 1.0f);
 
   // 13.
-  auto touch = std::make_shared<TouchListener>();
-  touch->onBegan = [this](const Touch& t) { return onTouchBegan(t); };
-  touch->onMoved = [this](const Touch& t) { touchPoint = convertToNodeSpace(t.location()); };
-  touch->onEnded = [this](const Touch& t) { touchPoint = convertToNodeSpace(t.location()); };
-  addTouchListener(touch);
-  auto keys = std::make_shared<KeyListener>();
-  keys->onKeyReleased = [this](KeyCode k) { onKeyReleased(k); };
-  addKeyListener(keys);
+  listenForTouches(this, [this](const Touch& t) { return onTouchBegan(t); }, &touchPoint);
+  listenForKeys(this, [this](KeyCode k) { onKeyReleased(k); });
   Director::instance().dispatcher().setEnabled(true);
   return true;
 }
@@ -124,13 +108,13 @@ bool Level_Screen::onTouchBegan(const Touch& touch) {
   const bool popupOpen = isPopupOpen();
 
   if (popupOpen && closeButton_->boundingBox().containsPoint(inPopup)) {
-    playTapSound();
+    TapSound();
     bounce(closeButton_);
     closePopup();
     return true;
   }
   if (popupOpen && watchButton_->boundingBox().containsPoint(inPopup)) {
-    playTapSound();
+    TapSound();
     bounce(watchButton_);
     Plinkad::setPlinkadRewardListener(this);
     Plinkad::showRewardAds();
@@ -141,7 +125,7 @@ bool Level_Screen::onTouchBegan(const Touch& touch) {
   if (popupOpen || leaving_) return true;
 
   if (homeButton_->boundingBox().containsPoint(touchPoint)) {
-    playTapSound();
+    TapSound();
     bounce(homeButton_);
     leaving_ = true;
     scheduleOnce([this](float) { HomeRedirect(); }, "HomeRedirect", 1.0f);
@@ -151,7 +135,7 @@ bool Level_Screen::onTouchBegan(const Touch& touch) {
     Sprite* button = levelButtons_[n - 1];
     if (!button->boundingBox().containsPoint(touchPoint)) continue;
     if (isLocked(n)) {
-      playTapSound();
+      TapSound();
       chosenLevel_ = n;
       popup_->runAction(ScaleTo::create(0.2, 1.0f));
       return true;

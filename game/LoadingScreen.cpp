@@ -16,15 +16,13 @@
 #include "game/SweetCakeView.h"
 #include "game/Level_Screen.h"
 #include "game/Plinkad.h"
+#include "game/ScreenSupport.h"
 
 using namespace eng;
 
 ScenePtr LoadingScreen::createScene(int target) {
   RedirectView = target;
-  auto scene = Scene::create();
-  auto layer = std::make_shared<LoadingScreen>();
-  if (layer->init()) scene->addChild(layer);
-  return scene;
+  return sceneWithLayer<LoadingScreen>();
 }
 
 ScenePtr LoadingScreen::sceneForTarget(int target) {
@@ -44,22 +42,20 @@ bool LoadingScreen::init() {
   Plinkad::showInterstitialAds();
   Plinkad::removePlinkadRewardListener();
   // 2. Touches are taken and only remembered; every key is ignored.
-  auto touch = std::make_shared<TouchListener>();
-  touch->onBegan = [this](const Touch& t) {
-    touchPoint = convertToNodeSpace(t.location());
-    return true;
-  };
-  touch->onMoved = [this](const Touch& t) { touchPoint = convertToNodeSpace(t.location()); };
-  touch->onEnded = [this](const Touch& t) { touchPoint = convertToNodeSpace(t.location()); };
-  addTouchListener(touch);
+  listenForTouches(
+      this,
+      [this](const Touch& t) {
+        touchPoint = convertToNodeSpace(t.location());
+        return true;
+      },
+      &touchPoint);
   Director::instance().dispatcher().setEnabled(true);
-  addKeyListener(std::make_shared<KeyListener>());
+  listenForKeys(this, [](KeyCode) {});
   // 3.
   Plinkad::hideBannerAds();
   Plinkad::showRectangleBanner(Plinkad::rectangleBannerPostion);
   // 4, 5.
-  Size win = Director::instance().winSize();
-  background_ = createSprite(this, "PVLoading_BG.png", {win.width / 2, win.height / 2}, 1, 1, 0);
+  background_ = createSprite(this, "PVLoading_BG.png", screenCentre(), 1, 1, 0);
   barFrame_ = createSprite(this, "PVLoading_ProgressBack.png", {890, 174}, 1, 1, 0);
   // 6. The bar fills from left to right in 5 s, then the router runs.
   auto bar = ProgressTimer::create(Sprite::create("PVLoading_Progressup.png"));

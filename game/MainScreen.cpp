@@ -9,23 +9,12 @@
 #include "game/GlobalVariables.h"
 #include "game/Level_Screen.h"
 #include "game/Plinkad.h"
+#include "game/ScreenSupport.h"
 #include "game/StorePage.h"
 
 using namespace eng;
 
-namespace {
-Vec2 centre() {
-  Size s = Director::instance().winSize();
-  return {s.width / 2, s.height / 2};
-}
-}  // namespace
-
-ScenePtr MainScreen::createScene() {
-  auto scene = Scene::create();
-  auto layer = std::make_shared<MainScreen>();
-  if (layer->init()) scene->addChild(layer);
-  return scene;
-}
+ScenePtr MainScreen::createScene() { return sceneWithLayer<MainScreen>(); }
 
 bool MainScreen::init() {
   if (!Layer::init()) return false;
@@ -36,7 +25,7 @@ bool MainScreen::init() {
   Plinkad::hideBannerAds();
 
   // 2. Background.
-  background_ = createSprite(this, "MainScreen_BG.png", centre(), 1, 1, 0);
+  background_ = createSprite(this, "MainScreen_BG.png", screenCentre(), 1, 1, 0);
 
   // 3. The character walks in from the right.
   character_ = createSprite(this, "MainScreen_Charecter.png", {1500, 356}, 1, 1, 0);
@@ -86,14 +75,8 @@ bool MainScreen::init() {
   }
 
   // 12. Input.
-  auto touch = std::make_shared<TouchListener>();
-  touch->onBegan = [this](const Touch& t) { return onTouchBegan(t); };
-  touch->onMoved = [this](const Touch& t) { onTouchMoved(t); };
-  touch->onEnded = [this](const Touch& t) { onTouchEnded(t); };
-  addTouchListener(touch);
-  auto keys = std::make_shared<KeyListener>();
-  keys->onKeyReleased = [this](KeyCode k) { onKeyReleased(k); };
-  addKeyListener(keys);
+  listenForTouches(this, [this](const Touch& t) { return onTouchBegan(t); }, &touchPoint);
+  listenForKeys(this, [this](KeyCode k) { onKeyReleased(k); });
   Director::instance().dispatcher().setEnabled(true);
   return true;
 }
@@ -139,9 +122,6 @@ void MainScreen::toggleMusic() {
     Audio::instance().setBackgroundMusicVolume(0);
   }
 }
-
-void MainScreen::onTouchMoved(const Touch& touch) { touchPoint = toLayer(touch); }
-void MainScreen::onTouchEnded(const Touch& touch) { touchPoint = toLayer(touch); }
 
 void MainScreen::onKeyReleased(KeyCode key) {
   if (key == KeyCode::Back) System::instance().endApplication();

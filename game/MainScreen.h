@@ -19,8 +19,6 @@ class MainScreen : public eng::Layer {
 
  private:
   bool onTouchBegan(const eng::Touch& touch);
-  void onTouchMoved(const eng::Touch& touch);
-  void onTouchEnded(const eng::Touch& touch);
   void onKeyReleased(eng::KeyCode key);
   void toggleMusic();
   eng::Vec2 toLayer(const eng::Touch& touch) const;

@@ -9,6 +9,7 @@
 #include "game/Level_Screen.h"
 #include "game/LoadingScreen.h"
 #include "game/Plinkad.h"
+#include "game/ScreenSupport.h"
 
 using namespace eng;
 
@@ -53,14 +54,8 @@ bool SettingPanel::init() {
     b->addTouchEventListener([this](Button* button, TouchEventKind kind) { OnButtonClick(button, kind); });
 
   // 2. Input: the panel sees every touch but keeps none from the screen below.
-  auto touch = std::make_shared<TouchListener>();
-  touch->onBegan = [this](const Touch& t) { return onTouchBegan(t); };
-  touch->onMoved = [this](const Touch& t) { touchPoint = convertToNodeSpace(t.location()); };
-  touch->onEnded = [this](const Touch& t) { touchPoint = convertToNodeSpace(t.location()); };
-  addTouchListener(touch);
-  auto keys = std::make_shared<KeyListener>();
-  keys->onKeyReleased = [this](KeyCode k) { onKeyReleased(k); };
-  addKeyListener(keys);
+  listenForTouches(this, [this](const Touch& t) { return onTouchBegan(t); }, &touchPoint);
+  listenForKeys(this, [this](KeyCode k) { onKeyReleased(k); });
   Director::instance().dispatcher().setEnabled(true);
 
   // 3.
