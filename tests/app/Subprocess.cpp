@@ -1,8 +1,8 @@
 #include "tests/app/Subprocess.h"
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,7 +13,7 @@
 #include <sstream>
 #include <thread>
 
-extern char** environ;
+extern char** environ;  // the test's own, handed on with additions
 
 namespace testing_support {
 namespace {
@@ -41,22 +41,12 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& extra) 
 
 pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv, const std::string& in,
             const std::string& out, const std::string& err) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  // Its own process group, so nothing it starts outlives the test's kill.
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
-  posix_spawnattr_setpgroup(&attr, 0);
-  std::vector<std::string> args = argv, env = environmentWith(extraEnv);
-  auto cargs = cStrings(args), cenv = cStrings(env);
-  pid_t pid = -1;
-  if (posix_spawnp(&pid, args[0].c_str(), &actions, &attr, cargs.data(), cenv.data()) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attr);
+  int fin = open(in.c_str(), O_RDONLY | O_CLOEXEC);
+  int fout = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int ferr = out == err ? fout : open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  pid_t pid = (fin >= 0 && fout >= 0 && ferr >= 0) ? spawnProcess(argv, extraEnv, fin, fout, ferr) : -1;
+  for (int fd : {fin, fout, ferr})
+    if (fd >= 0 && (fd != ferr || ferr != fout)) close(fd);
   return pid;
 }
 
@@ -74,6 +64,27 @@ bool waitFor(pid_t pid, std::chrono::milliseconds limit, int& status) {
 int exitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 
 }  // namespace
+
+pid_t spawnProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv, int in, int out,
+                   int err, int keepFd) {
+  // Everything the child needs is made before fork: after it, only async-signal-safe calls.
+  std::vector<std::string> args = argv, env = environmentWith(extraEnv);
+  auto cargs = cStrings(args), cenv = cStrings(env);
+  const long maxFd = std::min(sysconf(_SC_OPEN_MAX), 4096L);
+  const pid_t parent = getpid();
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  setpgid(0, 0);
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != parent) _exit(127);  // the test is already gone
+  dup2(in, 0);
+  dup2(out, 1);
+  dup2(err, 2);
+  for (int fd = 3; fd < maxFd; ++fd)
+    if (fd != keepFd) close(fd);
+  execvpe(cargs[0], cargs.data(), cenv.data());
+  _exit(127);
+}
 
 std::string readFile(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
@@ -161,16 +172,7 @@ InteractiveProcess::InteractiveProcess(const std::vector<std::string>& argv) {
     close(in[1]);
     return;
   }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_addclose(&actions, in[1]);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::vector<std::string> args = argv;
-  auto cargs = cStrings(args);
-  if (posix_spawnp(&pid_, args[0].c_str(), &actions, nullptr, cargs.data(), environ) != 0) pid_ = -1;
-  posix_spawn_file_actions_destroy(&actions);
+  pid_ = spawnProcess(argv, {}, in[0], out[1], 2);  // its messages go where the test's go
   close(in[0]);
   close(out[1]);
   toChild_ = in[1];

@@ -15,6 +15,13 @@ struct ProcessResult {
   std::string out, err;
 };
 
+// Starts `argv` (searched on PATH) with the given descriptors as its standard input, output and
+// error, and `extraEnv` added to the environment. It runs in its own process group, gets no
+// other descriptor of ours but `keepFd`, and is killed if the test process dies first (a test
+// killed by its time limit leaves nothing running). -1 when it cannot start.
+pid_t spawnProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv, int in, int out,
+                   int err, int keepFd = -1);
+
 // Runs `argv` with `input` on its standard input; kills it after `limit`.
 ProcessResult runProcess(const std::vector<std::string>& argv, const std::string& input = "",
                          std::chrono::milliseconds limit = std::chrono::seconds(120),

@@ -39,12 +39,12 @@ void sleepFor(std::chrono::milliseconds d) { std::this_thread::sleep_for(d); }
 TEST(WindowPlay, ClickingPlayInARealWindowOpensTheLevelSelect) {
   const std::string xvfb = testing_support::XvfbDisplay::findXvfb();
   if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/deps.sh installs it)";
-  testing_support::XvfbDisplay x(xvfb);
-  ASSERT_TRUE(x.ready()) << x.error();
+  testing_support::XvfbDisplay server(xvfb);
+  ASSERT_TRUE(server.ready()) << server.error();
   // The X and GL libraries SDL loads at run time leak a little and are unloaded before the leak
   // report, which then cannot name them to suppress them; the game's own code is leak-checked by
   // every headless run of the app tests.
-  const std::vector<std::string> env = {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy", "XAUTHORITY=/dev/null",
+  const std::vector<std::string> env = {"DISPLAY=" + server.display(), "SDL_AUDIODRIVER=dummy", "XAUTHORITY=/dev/null",
                                         "ASAN_OPTIONS=detect_leaks=0"};
 
   testing_support::TempFolder dir;
@@ -60,7 +60,7 @@ TEST(WindowPlay, ClickingPlayInARealWindowOpensTheLevelSelect) {
     args.insert(args.begin(), "xdotool");
     return testing_support::runProcess(args, "", limit, env);
   };
-  auto found = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Cooking$"}, 60s);
+  auto found = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Cooking$"}, 40s);
   ASSERT_EQ(found.exitCode, 0) << "no game window appeared: " << testing_support::readFile(dir.file("cooking.log"));
   const std::string window = found.out.substr(0, found.out.find('\n'));
   WindowGeometry g;
@@ -85,14 +85,14 @@ TEST(WindowPlay, ClickingPlayInARealWindowOpensTheLevelSelect) {
     testing_support::ScreenPicture p;
     std::string error;
     while (std::chrono::steady_clock::now() < end && game.running()) {
-      p = testing_support::grabScreen(x.display(), error);
+      p = testing_support::grabScreen(server.display(), error);
       if (p.width > 0 && ready(p)) return p;
       sleepFor(200ms);
     }
     return testing_support::ScreenPicture{};
   };
 
-  auto before = waitForScreen([&](auto& p) { return playShown(p) && titleShown(p); }, 90s);
+  auto before = waitForScreen([&](auto& p) { return playShown(p) && titleShown(p); }, 60s);
   ASSERT_GT(before.width, 0) << "the title screen never showed its play button: "
                              << testing_support::readFile(dir.file("cooking.log"));
   EXPECT_TRUE(before.savePng(std::string(COOKING_ARTIFACTS) + "/window_title.png"));
@@ -104,18 +104,18 @@ TEST(WindowPlay, ClickingPlayInARealWindowOpensTheLevelSelect) {
   ASSERT_EQ(click.exitCode, 0) << click.err;
 
   // 1 s until the title screen leaves, then the tiles of its transition go off one by one.
-  auto after = waitForScreen([&](auto& p) { return !playShown(p) && !titleShown(p); }, 90s);
+  auto after = waitForScreen([&](auto& p) { return !playShown(p) && !titleShown(p); }, 60s);
   ASSERT_GT(after.width, 0) << "the title screen stayed after the click";
   sleepFor(1500ms);
   std::string error;
-  testing_support::ScreenPicture screen = testing_support::grabScreen(x.display(), error);
+  testing_support::ScreenPicture screen = testing_support::grabScreen(server.display(), error);
   ASSERT_GT(screen.width, 0) << error;
   EXPECT_TRUE(screen.savePng(std::string(COOKING_ARTIFACTS) + "/window_after_play.png"));
   // A drawn screen has many colours (gradients, outlines, letters); a blank window has one.
   EXPECT_GT(screen.distinctColours(g.x, g.y, g.width, g.height), 50u) << "the window looks blank";
 
   // Closing the window (SDL turns SIGTERM into a quit) writes the end-of-run dump and shot.
-  EXPECT_EQ(game.stop(60s), 0) << testing_support::readFile(dir.file("cooking.log"));
+  EXPECT_EQ(game.stop(30s), 0) << testing_support::readFile(dir.file("cooking.log"));
   std::string parseError;
   auto state = testing_support::parseJson(testing_support::readFile(dump), &parseError);
   ASSERT_TRUE(state) << parseError;

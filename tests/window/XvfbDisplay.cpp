@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,8 +11,6 @@
 #include <filesystem>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace testing_support {
 
@@ -38,20 +35,13 @@ XvfbDisplay::XvfbDisplay(const std::string& xvfb, int width, int height) {
     error_ = "no pipe";
     return;
   }
-  // The write end stays open in Xvfb (no close-on-exec); it writes its display number there.
+  // The write end stays open in Xvfb, which writes its display number there when it is ready.
   std::vector<std::string> args = {xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0",
                                    std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp",
                                    "-noreset"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  if (posix_spawn(&pid_, xvfb.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-  posix_spawn_file_actions_destroy(&actions);
+  int devnull = open("/dev/null", O_RDWR | O_CLOEXEC);
+  pid_ = spawnProcess(args, {}, devnull, devnull, devnull, fds[1]);
+  if (devnull >= 0) close(devnull);
   close(fds[1]);
   if (pid_ <= 0) {
     close(fds[0]);
