@@ -3,11 +3,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/text/Utf8.h"
+
 namespace app {
 
 std::string JsonWriter::escape(std::string_view s) {
   std::string out = "\"";
-  for (unsigned char c : s) {
+  // Decoded and encoded again, so a label or name with broken UTF-8 still gives valid JSON
+  // (each bad byte becomes U+FFFD).
+  for (char32_t c : eng::decodeUtf8(s)) {
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -19,10 +23,22 @@ std::string JsonWriter::escape(std::string_view s) {
       default:
         if (c < 0x20 || c == 0x7f) {
           char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
           out += buf;
+        } else if (c < 0x80) {
+          out += static_cast<char>(c);
+        } else if (c < 0x800) {
+          out += static_cast<char>(0xc0 | (c >> 6));
+          out += static_cast<char>(0x80 | (c & 0x3f));
+        } else if (c < 0x10000) {
+          out += static_cast<char>(0xe0 | (c >> 12));
+          out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+          out += static_cast<char>(0x80 | (c & 0x3f));
         } else {
-          out += static_cast<char>(c);  // UTF-8 passes through; JSON readers take it as it is
+          out += static_cast<char>(0xf0 | (c >> 18));
+          out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
+          out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+          out += static_cast<char>(0x80 | (c & 0x3f));
         }
     }
   }

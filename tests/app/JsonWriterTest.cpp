@@ -23,6 +23,14 @@ TEST(JsonWriter, StringsWithQuotesControlsAndUtf8StayValid) {
   }
 }
 
+TEST(JsonWriter, BrokenUtf8BecomesReplacementCharacters) {
+  // A lone continuation byte, a cut-off sequence and an overlong slash: each bad byte is U+FFFD.
+  EXPECT_EQ(app::JsonWriter::escape("a\x80z"), "\"a\xef\xbf\xbdz\"");
+  EXPECT_EQ(app::JsonWriter::escape("\xe2\x82"), "\"\xef\xbf\xbd\xef\xbf\xbd\"");
+  EXPECT_EQ(app::JsonWriter::escape("\xc0\xaf"), "\"\xef\xbf\xbd\xef\xbf\xbd\"");
+  EXPECT_EQ(app::JsonWriter::escape("\xf0\x9f\x8d\x95"), "\"\xf0\x9f\x8d\x95\"");  // a whole emoji stays
+}
+
 TEST(JsonWriter, NumbersAreAlwaysJson) {
   EXPECT_EQ(app::JsonWriter::number(1172), "1172");
   EXPECT_EQ(app::JsonWriter::number(0.5), "0.5");
