@@ -257,5 +257,9 @@ int main(int argc, char** argv) {
                 which.c_str(), f.ours, f.bare, f.bare > 0 ? f.ours / f.bare : 0.0);
   eng::Director::instance().reset();
   cookingNativeShutdown();
+  eng::closeUserSettings();
+  std::error_code ec;
+  std::filesystem::remove_all(benchData(), ec);
+  std::filesystem::remove_all(std::filesystem::temp_directory_path() / "cooking-frame-bench-pictures", ec);
   return 0;
 }
