@@ -40,7 +40,11 @@ void Log::errorOnce(const std::string& key, const std::string& text) {
   error(text);
 }
 
-const std::vector<LogLine>& Log::lines() { return state().lines; }
+std::vector<LogLine> Log::lines() {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  return s.lines;
+}
 
 std::vector<std::string> Log::errors() {
   auto& s = state();

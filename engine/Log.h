@@ -19,7 +19,8 @@ class Log {
   // Logs an error only the first time this key is reported in the process.
   static void errorOnce(const std::string& key, const std::string& text);
 
-  static const std::vector<LogLine>& lines();
+  // A copy, so a reader never races a thread that logs (the ad service's callbacks may).
+  static std::vector<LogLine> lines();
   static std::vector<std::string> errors();
   static void clear();
   static void setEcho(bool on);

@@ -11,7 +11,7 @@ PACKAGES=(
   libfreetype-dev libtinyxml2-dev
   openjdk-17-jdk-headless
   fonts-quicksand fonts-dejavu-core
-  xvfb xauth xdotool
+  xvfb xauth xdotool libx11-dev
 )
 
 missing=()

@@ -68,8 +68,8 @@ TEST(WindowPlay, ClickingPlayInARealWindowOpensTheLevelSelect) {
   ASSERT_TRUE(parseGeometry(geometry.out, g)) << geometry.out;
 
   // What a person would see: the colour under a design point (y up) of the window.
-  auto colourAt = [&](const testing_support::ScreenPicture& p, float x, float y) {
-    int px = g.x + static_cast<int>(x * g.width / 1400), py = g.y + static_cast<int>((768 - y) * g.height / 768);
+  auto colourAt = [&](const testing_support::ScreenPicture& p, float designX, float designY) {
+    int px = g.x + static_cast<int>(designX * g.width / 1400), py = g.y + static_cast<int>((768 - designY) * g.height / 768);
     return p.at(px, py);
   };
   auto near = [](uint32_t c, uint32_t want) {
