@@ -6,13 +6,20 @@
 
 namespace eng {
 
+// The actions of a brace-less argument list, in order.
+template <typename... A>
+std::vector<ActionPtr> actionList(A&&... actions) {
+  std::vector<ActionPtr> list;
+  list.reserve(sizeof...(actions));
+  (list.push_back(std::forward<A>(actions)), ...);
+  return list;
+}
+
 class Sequence : public Action {
  public:
   template <typename... A>
   static std::unique_ptr<Sequence> create(A&&... actions) {
-    std::vector<ActionPtr> list;
-    (list.push_back(std::forward<A>(actions)), ...);
-    return std::make_unique<Sequence>(std::move(list));
+    return std::make_unique<Sequence>(actionList(std::forward<A>(actions)...));
   }
   explicit Sequence(std::vector<ActionPtr> actions);
   void start(Node* target) override;
@@ -31,9 +38,7 @@ class Spawn : public Action {
  public:
   template <typename... A>
   static std::unique_ptr<Spawn> create(A&&... actions) {
-    std::vector<ActionPtr> list;
-    (list.push_back(std::forward<A>(actions)), ...);
-    return std::make_unique<Spawn>(std::move(list));
+    return std::make_unique<Spawn>(actionList(std::forward<A>(actions)...));
   }
   explicit Spawn(std::vector<ActionPtr> actions);
   void start(Node* target) override;
@@ -77,8 +82,5 @@ class RepeatForever : public Action {
  private:
   ActionPtr action_;
 };
-
-// Convenience: a std::vector of actions from a brace list of unique_ptrs is awkward, so
-// sequences are built with Sequence::create(a, b, c).
 
 }  // namespace eng

@@ -62,9 +62,9 @@ hz() { awk -v m="$1" 'BEGIN { printf "%.3f", 440 * 2 ^ ((m - 69) / 12) }'; }
 # arguments SYNTH, taken down 8 dB at once so the filters after it have room
 # and never clip. CH=n gen ... makes n channels (one per wave) for a "remix -".
 gen() {
-  local out=$1 spec=$2; shift 2
+  local out=$1 waves=$2; shift 2
   # shellcheck disable=SC2086 # the synth arguments are meant to split
-  sx -r $SR -c "${CH:-1}" -n -b 24 "$TMP/$out" synth $spec vol 0.4 "$@"
+  sx -r $SR -c "${CH:-1}" -n -b 24 "$TMP/$out" synth $waves vol 0.4 "$@"
 }
 # fx IN OUT effects... : run effects over a file.
 fx() { local in=$1 out=$2; shift 2; sx "$TMP/$in" -b 24 "$TMP/$out" "$@"; }
