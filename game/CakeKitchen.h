@@ -51,7 +51,7 @@ class CakeKitchen : public KitchenFrame {
 
   // Hides the hand and the arrow, then starts the gesture for (sub-view, task), if any.
   void showHint(int task);
-  void hideHint();
+  void hideHint() override;
   // Slides a tool by the slide offset over 0.8 s, unless it is already sliding.
   void toolEntry(eng::Node* node, bool fromRight);
   void TouchDisable(float seconds) { lockTouches(seconds); }

@@ -83,19 +83,24 @@ bool KitchenFrame::init() {
   bannerCarrier_->runAction(RepeatForever::create(
       Sequence::create(DelayTime::create(1.0), CallFunc::create([this] { GameApp::GetBannerHeight(this); }))));
 
-  // 8. Frame B kitchens: the empty drag proxy, parked far away.
+  // 8. Frame B kitchens: the empty drag proxy, parked far away (kept here while the stage is
+  // built, then owned by the stage's viewRoot).
+  std::shared_ptr<Sprite> proxy;
   if (frameB && look_.stageCounter) {
-    auto proxy = Sprite::create();
+    proxy = Sprite::create();
     proxy->setPosition(100000, 100000);
     dragItem_ = proxy.get();
-    proxyKeeper_ = proxy;
   }
 
   // 9. The stage named by the counter; one outside the kitchen's range builds nothing.
   int stage = look_.stageCounter ? *look_.stageCounter : 1;
   if (!look_.stageCounter || (stage >= 1 && stage <= look_.lastStage)) viewRoot_ = buildStage(stage);
-  if (dragItem_ && viewRoot_) viewRoot_->addChild(proxyKeeper_, 10);
-  proxyKeeper_.reset();
+  if (proxy) {
+    if (viewRoot_)
+      viewRoot_->addChild(proxy, 10);
+    else
+      dragItem_ = nullptr;  // no stage, nothing to drag: never a handle to a freed proxy
+  }
 
   // 10. Frame A, after the stage.
   if (!frameB) {

@@ -66,7 +66,8 @@ class KitchenFrame : public eng::Layer {
   void lockTouches(float seconds);
   // The donut's unlock, scheduled by lockTouches.
   void TouchEnable();
-  void hideHint();
+  // Hides the hint hand; kitchens whose hints use the arrow too hide it as well.
+  virtual void hideHint();
   // Replaces the running scene with the loading screen for whichLevel (1 s progress-in-out).
   void goToLoading();
   // End of the last stage: finale burst, the panel's next button pulses, shared state moves on.
@@ -98,5 +99,4 @@ class KitchenFrame : public eng::Layer {
   eng::Sprite* dragItem_ = nullptr;
   eng::Sprite* dummy_ = nullptr;
   eng::Node* viewRoot_ = nullptr;
-  std::shared_ptr<eng::Sprite> proxyKeeper_;  // the drag proxy until the stage's viewRoot takes it
 };

@@ -104,7 +104,7 @@ TEST(LevelOne, TheAutoplayPlaysButterOvenAndBatterIntoTheColouringStage) {
 
 TEST(LevelOne, TheAutoplayPlaysTheLevelFromTheTitleScreenToTheNextShoppingTrip) {
   for (const char* screen : {"MainScreen", "Level_Screen", "ShopingView", "LoadingScreen", "SweetCakeView"})
-    if (!playerFor(screen)) GTEST_SKIP() << "no autoplay for " << screen << " yet";
+    ASSERT_TRUE(playerFor(screen)) << "no autoplay for " << screen;
   GameHarness h;
   Recorder rec{h, nullptr, false, {}, false};
   autoplay::Driver driver([&] { rec.step(); });

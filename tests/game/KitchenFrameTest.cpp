@@ -269,6 +269,7 @@ TEST(StageCounter, PastTheLastStageAFrameBKitchenShowsOnlyTheFrame) {
   auto* frame = dynamic_cast<KitchenFrame*>(h.scene()->children().front().get());
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->viewRoot(), nullptr);
+  EXPECT_EQ(frame->dragItem(), nullptr);  // no stage: no proxy, and no handle to a freed one
   EXPECT_FALSE(frame->nextButton()->isVisible());
   // Overlay, panel, background, next button and banner carrier: nothing of a stage.
   EXPECT_EQ(frame->children().size(), 5u);
