@@ -169,6 +169,9 @@ void SweetCakeView::dragBaking(Vec2 point) {
 void SweetCakeView::TouchEvent_V5PanelThumb(Button* sender, TouchEventKind type) {
   if (type != TouchEventKind::Ended || isTouchLocked() || !sender || sender->opacity() != 255) return;
   BakingStage& s = baking_;
+  // Thumbs answer only while a colour is wanted: not while a layer is in the pan, and not once
+  // the third layer is plated and the panel is leaving.
+  if (hintStep_ != 2) return;
   if (s.panCake[0]->isVisible() || s.panCake[2]->isVisible()) return;  // a layer is in the pan
   const int colour = sender->tag();
   hideHint();

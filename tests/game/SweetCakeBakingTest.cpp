@@ -169,3 +169,20 @@ TEST(SweetCakeBaking, TheBatterListScrollsUnderADragThatStartsOnAThumbWithoutPou
   EXPECT_EQ(last->opacity(), 250);
   EXPECT_TRUE(k.s().panCake[0]->isVisible());
 }
+
+TEST(SweetCakeBaking, NoFourthLayerCanBePouredOnceTheCakeIsDone) {
+  Baking k;
+  k.oil();
+  k.bakeAndPlate(5);
+  k.bakeAndPlate(0);
+  k.bakeAndPlate(2);
+  ASSERT_EQ(k.view->hintStep(), 5);
+  // The batter panel is only starting to leave: an unused colour tapped now must do nothing.
+  Button* thumb = k.view->colourThumb(3);
+  k.h.tap(Kitchen::at(thumb));
+  k.h.advance(2);
+  EXPECT_EQ(thumb->opacity(), 255);
+  EXPECT_FALSE(k.s().panCake[0]->isVisible());
+  EXPECT_EQ(k.view->hintStep(), 6);
+  EXPECT_TRUE(k.view->nextButton()->isVisible());
+}
