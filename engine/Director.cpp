@@ -47,6 +47,12 @@ void Director::runWithScene(ScenePtr scene) {
 
 void Director::replaceScene(ScenePtr scene, Transition transition) {
   if (!scene) return;
+  // A screen on its way out (a call-back of its own still running during the transition away
+  // from it) cannot send the game elsewhere: the first way out wins.
+  if (incoming_ && stepping_ && stepping_ == running_.get()) {
+    Log::debug("director", "a scene change asked for by the outgoing scene was ignored");
+    return;
+  }
   pending_ = std::move(scene);
   pendingTransition_ = transition;
   hasPending_ = true;
@@ -60,6 +66,7 @@ TransitionState Director::transitionState() const {
 
 void Director::stepScene(Scene* scene, double dt, bool timers) {
   if (!scene) return;
+  stepping_ = scene;
   std::vector<Node*>& nodes = scratch_;
   nodes.clear();
   collect(scene, timers, nodes);
@@ -70,6 +77,7 @@ void Director::stepScene(Scene* scene, double dt, bool timers) {
     else
       n->stepActions(dt);
   }
+  stepping_ = nullptr;
 }
 
 void Director::mainLoop(double dt) {

@@ -123,6 +123,7 @@ class Director {
   std::function<void()> draw_;
   EventDispatcher dispatcher_;
   std::vector<Node*> scratch_;
+  Scene* stepping_ = nullptr;  // the scene whose actions or timers run right now
 };
 
 }  // namespace eng

@@ -174,3 +174,28 @@ TEST(Scheduler, ACallMayUnscheduleItselfAndOthers) {
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, 0);
 }
+
+TEST(Transitions, TheOutgoingSceneCannotAskForAnotherSceneWhileItLeaves) {
+  Harness h;
+  auto first = Scene::create();
+  auto chosen = Scene::create(), late = Scene::create();
+  // A call-back of the first scene that fires half-way through the transition away from it.
+  first->scheduleOnce([&](float) { Director::instance().replaceScene(late); }, "late", 0.5f);
+  h.run(first);
+  h.step();
+  Director::instance().replaceScene(chosen, Transition::fade(1.0));
+  first.reset();
+  h.advance(2.0);
+  EXPECT_EQ(Director::instance().runningScene(), chosen.get());
+}
+
+TEST(Transitions, TheIncomingSceneMayMoveOnAsSoonAsItLikes) {
+  Harness h;
+  auto first = Scene::create(), second = Scene::create(), third = Scene::create();
+  second->scheduleOnce([&](float) { Director::instance().replaceScene(third); }, "on", 0.5f);
+  h.run(first);
+  h.step();
+  Director::instance().replaceScene(second, Transition::fade(1.0));
+  h.advance(2.0);
+  EXPECT_EQ(Director::instance().runningScene(), third.get());
+}

@@ -98,3 +98,16 @@ TEST(SweetCakeFlow, EverySubViewBuildsFromPicturesTheGameHas) {
     EXPECT_EQ(sweet_cake_test::missingFiles(), std::vector<std::string>{});
   }
 }
+
+TEST(SweetCakeFlow, TheMenusLevelSelectWinsOverAStageChangeStillOnItsWay) {
+  Kitchen k(1);
+  k.h.advance(2.1);
+  k.view->viewComplete();
+  k.h.tap(kNext);         // the next sub-view in 1 s
+  k.h.tap({70, 618});     // the menu
+  k.h.advance(0.25);
+  k.h.tap({1300, 500});   // level select, while the stage change is still waiting
+  k.h.advance(3);
+  EXPECT_EQ(k.h.screen(), "Level_Screen");
+  EXPECT_EQ(SCV_WhichView, 1);  // the level select put every kitchen back to its first stage
+}
