@@ -153,6 +153,8 @@ bool CakeKitchen::tapNextButton(Vec2 point) {
 }
 
 void CakeKitchen::advanceStage() {
+  // The child already left through the menu: the counter stays where the level select put it.
+  if (Director::instance().isInTransition()) return;
   int* counter = look().stageCounter;
   if (!counter || *counter >= look().lastStage) return;
   *counter += 1;

@@ -88,6 +88,8 @@ bool PizzaView::tapNextButton(Vec2 point) {
 }
 
 void PizzaView::advanceStage() {
+  // The child already left through the menu: the counter stays where the level select put it.
+  if (Director::instance().isInTransition()) return;
   // Counters 6 and 7 move on inside their own layer (the oven comes in, then the serving step
   // and the end of the level); their stage code handles them.
   if (CountPizzaView >= 6) return;
