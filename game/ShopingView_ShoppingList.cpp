@@ -28,7 +28,8 @@ std::uint32_t shoppingListSeed() {
 
 // The standard library's shuffle as the device's library walks it: for each place from the
 // first to the one before last, a uniform draw in [0, remaining - 1] picks the element that
-// many places further on to swap in. Spelled out so a seed gives the same list everywhere.
+// many places further on to swap in. Spelled out so the walk is the device's; the draw itself
+// is the standard library's uniform distribution, so lists repeat for a seed on one library.
 void shuffle(std::vector<int>& ids, std::minstd_rand& generator) {
   if (ids.size() < 2) return;
   for (size_t i = 0; i + 1 < ids.size(); ++i) {
