@@ -63,21 +63,13 @@ void CakeKitchen::openWith(std::initializer_list<std::pair<Node*, bool>> slides)
   TouchDisable(2);
 }
 
-Vec2 CakeKitchen::inParentOf(Node* node, Vec2 point) const {
-  Vec2 world = convertToWorldSpace(point);
-  return node->parent() ? node->parent()->convertToNodeSpace(world) : world;
-}
-
 bool CakeKitchen::hits(Node* node, Vec2 point) const {
-  return node && node->isVisible() && !node->isRunningAction() &&
-         node->boundingBox().containsPoint(inParentOf(node, point));
+  return node && node->isVisible() && !node->isRunningAction() && touches(node, point);
 }
 
 bool CakeKitchen::canPick(Node* node, int task, Vec2 point) const { return hintStep_ == task && hits(node, point); }
 
-Vec2 CakeKitchen::worldOf(const Node* node) {
-  return node->parent() ? node->parent()->convertToWorldSpace(node->position()) : node->position();
-}
+Vec2 CakeKitchen::worldOf(const Node* node) { return worldPositionOf(node); }
 
 // The overlay draws in the kitchen layer's space, which a banner may shrink: world points are
 // taken into it so the hand points where the child sees the object.

@@ -86,7 +86,6 @@ class CakeKitchen : public KitchenFrame {
   bool canPick(eng::Node* node, int task, eng::Vec2 point) const;
   bool hits(eng::Node* node, eng::Vec2 point) const;
   // A kitchen-layer point in the node's parent's space (where the node's position lives).
-  eng::Vec2 inParentOf(eng::Node* node, eng::Vec2 point) const;
   static eng::Vec2 worldOf(const eng::Node* node);
   // Hint gestures and the small burst, at world positions.
   void oneWayMove(eng::Vec2 fromWorld, eng::Vec2 toWorld);

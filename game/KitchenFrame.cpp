@@ -183,6 +183,16 @@ void KitchenFrame::lockTouches(float seconds) {
 
 void KitchenFrame::TouchEnable() { Director::instance().dispatcher().setEnabled(true); }
 
+Vec2 KitchenFrame::inParentOf(const Node* node, Vec2 layerPoint) const {
+  const Node* parent = node->parent();
+  if (!parent || parent == this) return layerPoint;
+  return parent->convertToNodeSpace(convertToWorldSpace(layerPoint));
+}
+
+bool KitchenFrame::touches(const Node* node, Vec2 layerPoint) const {
+  return node && node->boundingBox().containsPoint(inParentOf(node, layerPoint));
+}
+
 void KitchenFrame::hideHint() { hint_->HideHand(); }
 
 void KitchenFrame::goToLoading() {

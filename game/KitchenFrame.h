@@ -68,6 +68,10 @@ class KitchenFrame : public eng::Layer {
   void TouchEnable();
   // Hides the hint hand; kitchens whose hints use the arrow too hide it as well.
   virtual void hideHint();
+  // A point of this layer in the space of the node's parent, where its bounding box lies.
+  eng::Vec2 inParentOf(const eng::Node* node, eng::Vec2 layerPoint) const;
+  // Whether a point of this layer falls in the node's bounding box, wherever the node hangs.
+  bool touches(const eng::Node* node, eng::Vec2 layerPoint) const;
   // Replaces the running scene with the loading screen for whichLevel (1 s progress-in-out).
   void goToLoading();
   // End of the last stage: finale burst, the panel's next button pulses, shared state moves on.

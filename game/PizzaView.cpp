@@ -134,11 +134,7 @@ void PizzaView::ShowHint() {
 
 bool PizzaView::isReady(const Node* node) { return node->opacity() == kReady && node->isVisible(); }
 
-bool PizzaView::hits(const Node* node, Vec2 point) const {
-  const Node* parent = node->parent();
-  Vec2 p = (parent == this || !parent) ? point : parent->convertToNodeSpace(convertToWorldSpace(point));
-  return node->boundingBox().containsPoint(p);
-}
+bool PizzaView::hits(const Node* node, Vec2 point) const { return touches(node, point); }
 
 bool PizzaView::probeTouches(const Rect& box) const { return dummy() && dummy()->boundingBox().intersectsRect(box); }
 

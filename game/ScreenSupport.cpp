@@ -7,6 +7,10 @@ eng::Vec2 screenCentre() {
   return {s.width / 2, s.height / 2};
 }
 
+eng::Vec2 worldPositionOf(const eng::Node* node) {
+  return node->parent() ? node->parent()->convertToWorldSpace(node->position()) : node->position();
+}
+
 void listenForTouches(eng::Node* layer, std::function<bool(const eng::Touch&)> began, eng::Vec2* touchPoint) {
   auto listener = std::make_shared<eng::TouchListener>();
   auto remember = [layer, touchPoint](const eng::Touch& t) { *touchPoint = layer->convertToNodeSpace(t.location()); };

@@ -19,6 +19,8 @@ eng::ScenePtr sceneWithLayer() {
 
 // (700, 384) when the window is wider than tall, (384, 700) otherwise.
 eng::Vec2 screenCentre();
+// Where the node's position lies in design (world) space.
+eng::Vec2 worldPositionOf(const eng::Node* node);
 
 // A single-touch listener on the layer: `began` decides and reports the touch taken; moves and
 // ends only store the point, in the layer's space, in `touchPoint`.

@@ -208,18 +208,14 @@ bool ShopingView::isVegetablesOnScreen() const {
 }
 
 bool ShopingView::hits(const Node* sprite) const {
-  if (!sprite || !sprite->isVisible() || !sprite->parent()) return false;
-  Vec2 local = sprite->parent()->convertToNodeSpace(convertToWorldSpace(touchPoint));
-  return sprite->boundingBox().containsPoint(local);
+  return sprite && sprite->isVisible() && sprite->parent() && touches(sprite, touchPoint);
 }
 
 Rect ShopingView::trolleySlotBoxInLayer(const Sprite* slot) const {
   return shopCharacter_->nodeToParentTransform().applyRect(slot->boundingBox());
 }
 
-Vec2 ShopingView::worldPosition(const Node* node) {
-  return node->parent() ? node->parent()->convertToWorldSpace(node->position()) : node->position();
-}
+Vec2 ShopingView::worldPosition(const Node* node) { return worldPositionOf(node); }
 
 Vec2 ShopingView::inOverlay(const Node* node) const { return hint()->convertToNodeSpace(worldPosition(node)); }
 
