@@ -23,6 +23,9 @@ class Action {
   virtual void update(float t) {}
   // Called when the action is removed from its node, done or not.
   virtual void stop() {}
+  // Composites (sequence, spawn, repeat) move their children by time, not by progress, so an
+  // easing curve cannot bend them.
+  virtual bool isComposite() const { return false; }
 
   bool isDone() const { return done_; }
   double duration() const { return duration_; }

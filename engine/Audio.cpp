@@ -19,6 +19,9 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 void Audio::record(AudioEvent e) {
+  // A long session must not grow the record without end: keep the most recent events.
+  constexpr size_t kMaxEvents = 20000;
+  if (events_.size() >= kMaxEvents) events_.erase(events_.begin(), events_.begin() + kMaxEvents / 4);
   e.time = Director::instance().time();
   events_.push_back(std::move(e));
 }

@@ -24,6 +24,7 @@ class Sequence : public Action {
   explicit Sequence(std::vector<ActionPtr> actions);
   void start(Node* target) override;
   void stop() override;
+  bool isComposite() const override { return true; }
 
  protected:
   double advance(double dt) override;
@@ -43,6 +44,7 @@ class Spawn : public Action {
   explicit Spawn(std::vector<ActionPtr> actions);
   void start(Node* target) override;
   void stop() override;
+  bool isComposite() const override { return true; }
 
  protected:
   double advance(double dt) override;
@@ -58,7 +60,7 @@ class Repeat : public Action {
   Repeat(ActionPtr action, RepeatCount times);
   void start(Node* target) override;
   void stop() override;
-  RepeatCount timesDone() const { return count_; }
+  bool isComposite() const override { return true; }
 
  protected:
   double advance(double dt) override;
@@ -75,6 +77,7 @@ class RepeatForever : public Action {
   explicit RepeatForever(ActionPtr action);
   void start(Node* target) override;
   void stop() override;
+  bool isComposite() const override { return true; }
 
  protected:
   double advance(double dt) override;

@@ -1,11 +1,15 @@
 #include "engine/EaseActions.h"
 
 #include "engine/Easing.h"
+#include "engine/Log.h"
 
 namespace eng {
 
 EaseAction::EaseAction(ActionPtr inner, float (*curve)(float))
-    : Action(inner ? inner->duration() : 0), inner_(std::move(inner)), curve_(curve) {}
+    : Action(inner ? inner->duration() : 0), inner_(std::move(inner)), curve_(curve) {
+  if (inner_ && inner_->isComposite())
+    Log::errorOnce("ease-composite", "an easing curve around a sequence, spawn or repeat runs it unbent");
+}
 
 void EaseAction::start(Node* target) {
   Action::start(target);
@@ -14,6 +18,16 @@ void EaseAction::start(Node* target) {
 
 void EaseAction::update(float t) {
   if (inner_) inner_->update(t >= 1 ? 1.0f : curve_(t));
+}
+
+double EaseAction::advance(double dt) {
+  // A composite inner action runs on its own time, unbent, rather than not at all.
+  if (inner_ && inner_->isComposite()) {
+    double left = inner_->step(dt);
+    if (inner_->isDone()) finish();
+    return inner_->isDone() ? left : 0;
+  }
+  return Action::advance(dt);
 }
 
 void EaseAction::stop() {

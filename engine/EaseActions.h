@@ -11,6 +11,9 @@ class EaseAction : public Action {
   void update(float t) override;
   void stop() override;
 
+ protected:
+  double advance(double dt) override;
+
  private:
   ActionPtr inner_;
   float (*curve_)(float);

@@ -40,15 +40,27 @@ void EventDispatcher::clear() {
   queue_.clear();
   touch_.reset();
   claimed_.clear();
+  owedCancel_.clear();
 }
 
 void EventDispatcher::dispatchQueued(Node* root, bool blocked) {
   auto events = std::move(queue_);
   queue_.clear();
+  if (!blocked && enabled_ && !owedCancel_.empty()) {
+    auto owed = std::move(owedCancel_);
+    owedCancel_.clear();
+    for (auto& weak : owed)
+      if (auto l = weak.lock(); l && l->enabled && l->onCancelled) l->onCancelled(owedTouch_);
+  }
   for (auto& e : events) {
     // The switch is read per event: a handler may switch input off for the rest of the frame.
     if (blocked || !enabled_ || !root) {
       if (!e.isKey && (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled)) {
+        if (touch_ && !claimed_.empty()) {
+          owedTouch_ = *touch_;
+          owedTouch_.moveTo(e.view, Director::instance().convertToGL(e.view));
+          owedCancel_ = std::move(claimed_);
+        }
         touch_.reset();
         claimed_.clear();
       }

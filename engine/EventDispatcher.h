@@ -26,8 +26,6 @@ class EventDispatcher {
   // Forgets queued events and the claimed touch (a scene change, a test reset).
   void clear();
 
-  bool hasActiveTouch() const { return touch_.has_value(); }
-
  private:
   struct Queued {
     bool isKey;
@@ -44,6 +42,10 @@ class EventDispatcher {
   std::vector<Queued> queue_;
   std::optional<Touch> touch_;
   std::vector<std::weak_ptr<TouchListener>> claimed_;
+  // Claimers whose touch ended while input was off: they hear a cancel once input is back on,
+  // so a pressed button or a dragged item is never left waiting for a release.
+  std::vector<std::weak_ptr<TouchListener>> owedCancel_;
+  Touch owedTouch_;
 };
 
 // Every touch listener under `root` whose node is running, in draw order front to back.

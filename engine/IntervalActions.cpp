@@ -70,9 +70,9 @@ std::unique_ptr<RotateTo> RotateTo::create(double d, float deg) { return std::ma
 void RotateTo::start(Node* target) {
   Action::start(target);
   from_ = std::fmod(target->rotation(), 360.0f);
-  diff_ = to_ - from_;
-  while (diff_ > 180) diff_ -= 360;
-  while (diff_ < -180) diff_ += 360;
+  // The short way, for any target (a huge or non-finite one must not loop).
+  diff_ = std::remainder(to_ - from_, 360.0f);
+  if (!std::isfinite(diff_) || !std::isfinite(from_)) diff_ = 0;
 }
 void RotateTo::update(float t) { target_->setRotation(from_ + diff_ * t); }
 

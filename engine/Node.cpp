@@ -258,6 +258,7 @@ void Node::schedule(std::function<void(float)> fn, const std::string& key, float
   unschedule(key);
   if (!fn) return;  // nothing to call: an empty call would throw in the frame
   timers_.push_back(std::make_unique<Timer>(std::move(fn), key, interval, repeat, delay));
+  if (gInActionPhase) timers_.back()->phase = gActionPhase;
 }
 
 void Node::scheduleOnce(std::function<void(float)> fn, const std::string& key, float delay) {
@@ -304,7 +305,7 @@ void Node::stepTimers(double dt) {
   steppingTimers_ = true;
   size_t count = timers_.size();  // timers added by a call-back start next frame
   for (size_t i = 0; i < count && i < timers_.size(); ++i) {
-    if (!timers_[i]) continue;
+    if (!timers_[i] || timers_[i]->phase == gActionPhase) continue;  // scheduled by this frame's actions
     Timer* t = timers_[i].get();
     bool over = t->step(dt);
     if (over && i < timers_.size() && timers_[i].get() == t) retiredTimers_.push_back(std::move(timers_[i]));

@@ -48,12 +48,14 @@ void ParticleSystem::update(float dt) {
     float s = worldScale();
     if (s > kMinScale) simScale_ = s;
     origin = origin * (1 / simScale_);
+    simulation_.setBirthScale(simScale_);
   }
   simulation_.update(dt, origin);
 }
 
 Vec2 ParticleSystem::particleWorldPosition(const Particle& p) const {
-  if (particlesInWorldSpace()) return p.position * simScale_;
+  // A particle stays where it was born even when the emitter's scale changes later.
+  if (particlesInWorldSpace()) return p.position * p.birthScale;
   return nodeToWorldTransform().apply(p.position);
 }
 

@@ -14,8 +14,8 @@ class Timer {
   bool step(double dt);
   const std::string& key() const { return key_; }
   void cancel() { cancelled_ = true; }
-  bool isCancelled() const { return cancelled_; }
-  bool isDone() const { return done_; }
+  // The action phase it was scheduled in (0: outside one); it first runs in a later frame.
+  unsigned phase = 0;
 
  private:
   std::function<void(float)> fn_;

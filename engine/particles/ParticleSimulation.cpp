@@ -93,6 +93,7 @@ void ParticleSimulation::emitOne(Vec2 emitterWorldPosition, float age) {
   Particle p;
   p.timeToLive = life;
   if (c.positionType == ParticlePositionType::Free) p.origin = emitterWorldPosition;
+  p.birthScale = birthScale_;
   p.offset = {c.positionVariance.x * random11(), c.positionVariance.y * random11()};
 
   Color4F start = clampColor({c.startColor.r + c.startColorVariance.r * random11(),

@@ -21,6 +21,7 @@ struct Particle {
   Color4F color;
   float rotation = 0;  // degrees
   float timeToLive = 0;
+  float birthScale = 1;  // the emitter's world scale when the particle was born (Free only)
 
   // Motion state, only for the simulation.
   Vec2 origin;  // emitter position at birth (Free only), plus the position variance in radius mode
@@ -36,6 +37,9 @@ class ParticleSimulation {
  public:
   // A new simulation is emitting, like a freshly created emitter; call stop() to keep it quiet.
   ParticleSimulation(const ParticleConfig& config, uint32_t seed);
+
+  // The emitter's world scale given to the particles born from now on.
+  void setBirthScale(float scale) { birthScale_ = scale; }
 
   // Advances by dt seconds (negative or non-finite steps are ignored; one step counts at most
   // an hour). emitterWorldPosition is where the emitter is now; Free particles are born there.
@@ -77,6 +81,7 @@ class ParticleSimulation {
   bool active_ = true;
   double elapsed_ = 0;
   double emitCounter_ = 0;  // the fraction of a particle owed to the emission rate
+  float birthScale_ = 1;
 };
 
 }  // namespace eng

@@ -1,6 +1,9 @@
 // Action timing to the frame: the stage code counts on actions ending exactly when they should.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 
@@ -202,4 +205,21 @@ TEST(ActionCallbacks, MayRemoveTheirOwnNodeFromTheTree) {
   child->stepActions(0.1);
   EXPECT_EQ(child->parent(), nullptr);
   EXPECT_EQ(child->numberOfRunningActions(), 0u);  // removal cleans up
+}
+
+TEST(ActionTiming, RotateToAHugeOrBrokenAngleNeverHangs) {
+  for (float target : {1e30f, -1e30f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+    Stepper s;
+    s.node->runAction(RotateTo::create(0.5, target));
+    s.step(0.25, 2);
+    EXPECT_TRUE(std::isfinite(s.node->rotation()));
+  }
+}
+
+TEST(ActionTiming, AnEasedSequenceStillRunsItsSteps) {
+  Stepper s;
+  s.node->runAction(EaseBackOut::create(Sequence::create(MoveTo::create(0.5, {10, 0}), MoveTo::create(0.5, {10, 10}))));
+  s.step(0.5, 2);
+  EXPECT_EQ(s.node->position(), Vec2(10, 10));
+  EXPECT_EQ(s.node->numberOfRunningActions(), 0u);
 }

@@ -199,3 +199,17 @@ TEST(Transitions, TheIncomingSceneMayMoveOnAsSoonAsItLikes) {
   h.advance(2.0);
   EXPECT_EQ(Director::instance().runningScene(), third.get());
 }
+
+TEST(Scheduler, ATimerStartedByAnActionWaitsAsLongAsAnActionStartedThere) {
+  Harness h;
+  auto scene = Scene::create();
+  int timerFrame = 0, waitFrame = 0, frame = 0;
+  scene->runAction(CallFunc::create([&] {
+    scene->scheduleOnce([&](float) { timerFrame = frame; }, "t", 0.5f);
+    scene->runAction(Sequence::create(DelayTime::create(0.5), CallFunc::create([&] { waitFrame = frame; })));
+  }));
+  h.run(scene);
+  for (frame = 1; frame <= 40; ++frame) h.step();
+  EXPECT_EQ(timerFrame, waitFrame);
+  EXPECT_EQ(timerFrame, 31);  // started in frame 1, 30 frames of 1/60 s later
+}

@@ -190,3 +190,21 @@ TEST(ParticleNode, TheSameSeedGivesTheSameBurst) {
     EXPECT_EQ(a->particles()[i].size, b->particles()[i].size);
   }
 }
+
+TEST(ParticleNode, FreeParticlesInTheAirStayPutWhenTheEmittersScaleChanges) {
+  Stage s;
+  auto holder = Node::create();
+  s.scene->addChild(holder);
+  auto e = ParticleSystem::create(slowStream(ParticlePositionType::Free));
+  e->setPosition({200, 300});
+  holder->addChild(e);
+  s.h.advance(1.5);
+  ASSERT_EQ(e->liveParticleCount(), 1u);
+  e->stopSystem();
+  Vec2 before = e->particleWorldPosition(e->particles()[0]);
+  holder->setScale(1.1f);  // the bounce a tap gives the parent
+  s.h.step();
+  Vec2 after = e->particleWorldPosition(e->particles()[0]);
+  EXPECT_NEAR(after.x, before.x + 20.0f / 60, 1e-2);  // only its own motion
+  EXPECT_NEAR(after.y, before.y, 1e-2);
+}

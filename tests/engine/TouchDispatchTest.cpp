@@ -131,3 +131,18 @@ TEST(TouchDispatch, WindowPixelsAreStretchedToTheDesignSpace) {
   h.tap({1250, 650});
   EXPECT_EQ(log, "t.began t.ended ");
 }
+
+TEST(TouchDispatch, ATouchReleasedWhileInputIsOffIsCancelledOnceInputIsBack) {
+  Fixture f;
+  f.front.listener->swallow = true;
+  f.front.listener->onCancelled = [&](const Touch&) { f.log += "front.cancelled "; };
+  f.h.touchDown({150, 150});
+  f.h.step();
+  Director::instance().dispatcher().setEnabled(false);
+  f.h.touchUp({150, 150});
+  f.h.step(3);
+  EXPECT_EQ(f.log, "front.began ");  // nothing reaches a handler while input is off
+  Director::instance().dispatcher().setEnabled(true);
+  f.h.step();
+  EXPECT_EQ(f.log, "front.began front.cancelled ");
+}
