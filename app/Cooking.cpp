@@ -155,7 +155,11 @@ int runWindow(const Options& o, std::istream& in, std::ostream& out, std::ostrea
       auto showFrame = [&]() {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-          if (e.type == SDL_QUIT) closed = true;
+          if (e.type == SDL_QUIT && !closed) {
+            // The person closed the window: the run ends here instead of racing on unseen.
+            closed = true;
+            eng::Director::instance().end();
+          }
           if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             eng::Director::instance().setFrameSize(window->size());
         }
@@ -169,6 +173,10 @@ int runWindow(const Options& o, std::istream& in, std::ostream& out, std::ostrea
       drawEachFrame = showFrame;
       eng::Director::instance().setDrawHandler(drawEachFrame);
       code = runScriptAndOutputs(o, session, shot, in, out, err);
+      if (closed && code == 0) {
+        err << "cooking: the window was closed before the " << (o.autoplay ? "autoplay" : "script") << " ended\n";
+        code = 1;
+      }
       drawEachFrame = nullptr;
       eng::Director::instance().setDrawHandler(nullptr);
     } else {
