@@ -17,7 +17,6 @@ class CakeKitchen : public KitchenFrame {
  public:
   static constexpr int kSlideTag = 333;  // a tool's slide in or out
   static constexpr int kMixTag = 1010;   // the blender's mixing repeat
-  static constexpr eng::Vec2 kParked{100000, 100000};
   static constexpr eng::Color3B kUsedGrey{150, 150, 150};  // a used thumb, a chosen item
 
   struct ButterStage {

@@ -41,6 +41,9 @@ struct KitchenLook {
 
 class KitchenFrame : public eng::Layer {
  public:
+  // Far off screen: stage sprites are parked here, never removed.
+  static constexpr eng::Vec2 kParked{100000, 100000};
+
   // The scene holding a freshly built kitchen of type T.
   template <typename T>
   static eng::ScenePtr createSceneFor() {

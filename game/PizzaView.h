@@ -29,7 +29,6 @@ class PizzaView : public KitchenFrame {
   static constexpr uint8_t kReady = 255;
   static constexpr uint8_t kUsed = 254;
   static constexpr int kDragTag = 1;
-  static constexpr eng::Vec2 kParked{100000, 100000};
   // Tools travel this far right of their home, at scale 0, before they come in.
   static constexpr float kOffstage = 1000;
 

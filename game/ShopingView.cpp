@@ -80,7 +80,7 @@ Node* ShopingView::buildStage(int) {
 
   runAction(Sequence::create(DelayTime::create(2.0), CallFunc::create([this] { charThinkItem(); })));
 
-  dragItem_ = createSprite(this, shelfPicture(1), kParkingPlace, 1, 1, 10);
+  dragItem_ = createSprite(this, shelfPicture(1), kParked, 1, 1, 10);
   dragItem_->setTag(0);
   return shopContainer_;
 }
@@ -219,4 +219,4 @@ Vec2 ShopingView::worldPosition(const Node* node) { return worldPositionOf(node)
 
 Vec2 ShopingView::inOverlay(const Node* node) const { return hint()->convertToNodeSpace(worldPosition(node)); }
 
-void ShopingView::parkDragItem() { dragItem_->setPosition(kParkingPlace); }
+void ShopingView::parkDragItem() { dragItem_->setPosition(kParked); }

@@ -40,7 +40,6 @@ class ShopingView : public KitchenFrame {
   static constexpr int kItemsPerSection = 3;
   static constexpr int kTrolleySlots = 6;
   static constexpr int kBagSlots = 6;
-  static constexpr eng::Vec2 kParkingPlace{100000, 100000};  // the drag copy while nothing is dragged
   static constexpr eng::Vec2 kCharacterHome{362, 354};
   static constexpr float kScanRadius = 100;
 

@@ -153,10 +153,7 @@ void ShopingView::buy() {
 }
 
 void ShopingView::viewComplete() {
-  hint()->Particle({700, 768}, 0, true);
   ++shopStage_;
-  Sprite* next = panel()->nextButton();
-  next->setVisible(true);
-  next->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.2, 0.85f), ScaleTo::create(0.2, 1.0f))));
+  handOverToPanel();        // the falling stars at the top centre, the panel's next button pulses
   isShoppingView = false;  // the next button leads to the loading screen and whichLevel's kitchen
 }

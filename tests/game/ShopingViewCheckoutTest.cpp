@@ -37,7 +37,7 @@ TEST(Checkout, OnlyOneItemCanBeOnTheScanner) {
   EXPECT_TRUE(s.view->scanSpot()->isVisible());
   EXPECT_EQ(s.view->scanSpot()->picture(), ShopingView::pictureOfTag(tag));
   EXPECT_EQ(s.view->pickedItemId(), 0);
-  EXPECT_EQ(Shop::at(s.view->shopDragItem()), ShopingView::kParkingPlace);
+  EXPECT_EQ(Shop::at(s.view->shopDragItem()), ShopingView::kParked);
   EXPECT_TRUE(played(s, "ScaneSFX.mp3"));
   EXPECT_EQ(s.trolleyItems(), 5);
   // While the scanner holds an item, the trolley gives nothing.
@@ -143,7 +143,7 @@ TEST_P(ReleasedNearTheScanner, ReturnsToItsOwnSlotUnlessWithinTheScanRadius) {
   s.h.step();
   EXPECT_EQ(s.view->scanSpot()->isVisible(), GetParam().scanned);
   EXPECT_EQ(s.view->pickedItemId(), 0);
-  EXPECT_EQ(Shop::at(s.view->shopDragItem()), ShopingView::kParkingPlace);
+  EXPECT_EQ(Shop::at(s.view->shopDragItem()), ShopingView::kParked);
   for (int i = 0; i < ShopingView::kTrolleySlots; ++i)
     EXPECT_EQ(s.view->trolleySlot(i)->isVisible(), i != lifted || !GetParam().scanned) << i;
   if (!GetParam().scanned) {

@@ -51,7 +51,7 @@ TEST(Supermarket, OpensOnTheShelvesWithTheShopperAtHomeAndTheNextButtonShown) {
   EXPECT_EQ(s.view->bannerCarrier()->position(), Vec2(700, 406));
   EXPECT_TRUE(s.view->bannerCarrier()->isRunningAction());
   EXPECT_TRUE(s.view->panel()->nextButton()->isVisible());
-  EXPECT_EQ(Shop::at(s.view->shopDragItem()), ShopingView::kParkingPlace);
+  EXPECT_EQ(Shop::at(s.view->shopDragItem()), ShopingView::kParked);
 }
 
 TEST(ShoppingList, DiffersBetweenClockSeedsAndAlwaysWantsThreeDifferentKindsOfEach) {
@@ -139,7 +139,7 @@ TEST(Trolley, TheWantedShelfItemDropsWhileTheFingerMovesAndTheNextIsAskedFor) {
   EXPECT_TRUE(s.view->trolleySlot(0)->isVisible());
   EXPECT_EQ(s.view->trolleySlot(0)->tag(), wanted);
   EXPECT_EQ(s.view->trolleySlot(0)->picture(), ShopingView::shelfPicture(wanted));
-  EXPECT_EQ(Shop::at(s.view->shopDragItem()), ShopingView::kParkingPlace);
+  EXPECT_EQ(Shop::at(s.view->shopDragItem()), ShopingView::kParked);
   s.h.touchUp(s.trolley());
   s.h.advance(0.25);
   EXPECT_FALSE(item->isVisible());  // it is in the trolley now
@@ -166,7 +166,7 @@ TEST(Trolley, AWrongItemDoesNotDropAndGoesBackToItsShelfWithTheHandShowingTheWan
   s.h.step();
   EXPECT_TRUE(item->isVisible());
   EXPECT_EQ(s.view->pickedItemId(), 0);
-  EXPECT_EQ(Shop::at(s.view->shopDragItem()), ShopingView::kParkingPlace);
+  EXPECT_EQ(Shop::at(s.view->shopDragItem()), ShopingView::kParked);
   EXPECT_TRUE(s.hand()->isRunningAction());
   EXPECT_LT(s.hand()->position().distance(Shop::at(s.view->shelfItemSprite(wanted, 0))), 20.0f);
   EXPECT_EQ(s.view->thinkIndex(), 1);
@@ -255,7 +255,7 @@ TEST(Trolley, AShelfItemHeldThroughTheSectionChangeGoesBackAndDoesNotBecomeAVege
   s.h.advance(1.6);  // the view moves to the vegetables and the first one is asked for
   ASSERT_EQ(s.view->shopStage(), ShopingView::kVegetables);
   EXPECT_EQ(s.view->pickedItemId(), 0);
-  EXPECT_EQ(Shop::at(s.view->shopDragItem()), ShopingView::kParkingPlace);
+  EXPECT_EQ(Shop::at(s.view->shopDragItem()), ShopingView::kParked);
   EXPECT_TRUE(item->isVisible());
   s.h.touchMove(s.trolley());
   s.h.step();
