@@ -8,6 +8,7 @@
 #include "game/EffectHelpers.h"
 #include "game/GlobalVariables.h"
 #include "game/SweetCakeView.h"
+#include "game/ThumbList.h"
 
 using namespace eng;
 
@@ -54,25 +55,12 @@ void SweetCakeView::createView5() {
 
   s.batterPanel = createSprite(root, "SCV_V5Panel.png", kBatterPanelHome + Vec2{0, slideOffset_}, 1, 1, 0);
   Size panel = s.batterPanel->contentSize();
-  auto scroll = ScrollView::create();
-  scroll->setDirection(ScrollView::Direction::Horizontal);
-  scroll->setAnchorPoint({0.5f, 0.5f});
-  scroll->setPosition({panel.width / 2, panel.height / 2});
-  scroll->setContentSize({panel.width - 90, panel.height - 40});
-  const float height = scroll->viewSize().height;
-  scroll->setInnerContainerSize({1080, height});
-  scroll->setBounceEnabled(true);
-  scroll->setScrollBarEnabled(false);
-  s.scroll = scroll.get();
-  s.batterPanel->addChild(scroll, 0);
+  s.scroll = addThumbList(s.batterPanel, ScrollView::Direction::Horizontal, {panel.width - 90, panel.height - 40},
+                          {1080, panel.height - 40});
+  const float height = s.scroll->viewSize().height;
   for (int i = 0; i < 6; ++i) {
-    std::string picture = format("SCV_V5PanelColor_Thumb%d.png", i);
-    auto thumb = Button::create(picture, picture, picture);
-    thumb->setPosition({90.0f + 180 * i, height / 2});
-    thumb->setTag(i);
-    thumb->addTouchEventListener([this](Button* b, TouchEventKind k) { TouchEvent_V5PanelThumb(b, k); });
-    colourThumbs_[i] = thumb.get();
-    s.scroll->addChild(thumb, 0);
+    colourThumbs_[i] = addThumb(s.scroll, format("SCV_V5PanelColor_Thumb%d.png", i), i, {90.0f + 180 * i, height / 2},
+                                [this](Button* b, TouchEventKind k) { TouchEvent_V5PanelThumb(b, k); });
   }
 
   openWith({{s.oilBowl, true}});

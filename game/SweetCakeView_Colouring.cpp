@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "game/EffectHelpers.h"
 #include "game/SweetCakeView.h"
+#include "game/ThumbList.h"
 
 using namespace eng;
 
@@ -57,25 +58,12 @@ void SweetCakeView::createView4() {
 
   c.colourPanel = createSprite(root, "SCV_V4ColorPanel.png", kColourPanelHome + Vec2{slideOffset_, 0}, 1, 1, 0);
   Size panel = c.colourPanel->contentSize();
-  auto scroll = ScrollView::create();
-  scroll->setDirection(ScrollView::Direction::Vertical);
-  scroll->setAnchorPoint({0.5f, 0.5f});
-  scroll->setPosition(Vec2{panel.width / 2, panel.height / 2} + Vec2{0, 5});
-  scroll->setContentSize({panel.width, panel.height - 90});
-  scroll->setInnerContainerSize({panel.width, 790});
-  scroll->setBounceEnabled(true);
-  scroll->setScrollBarEnabled(false);
-  c.scroll = scroll.get();
-  c.colourPanel->addChild(scroll, 0);
-  for (int i = 0; i < 6; ++i) {
-    std::string picture = format("SCV_V4PanelColorThumb%d.png", i);
-    auto thumb = Button::create(picture, picture, picture);
-    thumb->setPosition({panel.width / 2, 828.0f - (100 + 138 * i)});
-    thumb->setTag(i);
-    thumb->addTouchEventListener([this](Button* b, TouchEventKind k) { TouchEvent_V4PanelThumb(b, k); });
-    colourThumbs_[i] = thumb.get();
-    c.scroll->addChild(thumb, 0);
-  }
+  c.scroll = addThumbList(c.colourPanel, ScrollView::Direction::Vertical, {panel.width, panel.height - 90},
+                          {panel.width, 790}, {0, 5});
+  for (int i = 0; i < 6; ++i)
+    colourThumbs_[i] = addThumb(c.scroll, format("SCV_V4PanelColorThumb%d.png", i), i,
+                                {panel.width / 2, 828.0f - (100 + 138 * i)},
+                                [this](Button* b, TouchEventKind k) { TouchEvent_V4PanelThumb(b, k); });
 
   openWith({{c.bigBowl, true}});
 }

@@ -7,6 +7,7 @@
 #include "game/EffectHelpers.h"
 #include "game/GlobalVariables.h"
 #include "game/SweetCakeView.h"
+#include "game/ThumbList.h"
 
 using namespace eng;
 
@@ -23,30 +24,10 @@ int storedColour(int layer) {
   return colour >= 0 && colour < kColours ? colour : 0;
 }
 
+// A vertical list filling the panel's width, 90 units shorter than the panel.
 ScrollView* addVerticalList(Sprite* panel, float innerHeight) {
   Size size = panel->contentSize();
-  auto scroll = ScrollView::create();
-  scroll->setDirection(ScrollView::Direction::Vertical);
-  scroll->setAnchorPoint({0.5f, 0.5f});
-  scroll->setPosition({size.width / 2, size.height / 2});
-  scroll->setContentSize({size.width, size.height - 90});
-  scroll->setInnerContainerSize({size.width, innerHeight});
-  scroll->setBounceEnabled(true);
-  scroll->setScrollBarEnabled(false);
-  ScrollView* raw = scroll.get();
-  panel->addChild(scroll, 0);
-  return raw;
-}
-
-Button* addThumb(ScrollView* list, const std::string& picture, int tag, Vec2 at,
-                 std::function<void(Button*, TouchEventKind)> onTouch) {
-  auto thumb = Button::create(picture, picture, picture);
-  thumb->setPosition(at);
-  thumb->setTag(tag);
-  thumb->addTouchEventListener(std::move(onTouch));
-  Button* raw = thumb.get();
-  list->addChild(thumb, 0);
-  return raw;
+  return addThumbList(panel, ScrollView::Direction::Vertical, {size.width, size.height - 90}, {size.width, innerHeight});
 }
 
 bool usable(Sprite* panel) { return !panel->isRunningAction() && panel->scaleX() >= 1; }
