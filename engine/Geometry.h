@@ -6,6 +6,9 @@
 
 namespace eng {
 
+// A fraction kept within 0..1; anything not finite reads as 0.
+inline float clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+
 struct Vec2 {
   float x = 0, y = 0;
   constexpr Vec2() = default;

@@ -9,7 +9,6 @@ namespace {
 constexpr double kMaxStep = 3600;
 constexpr float kRadiansPerDegree = 3.14159265358979f / 180;
 
-float clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
 
 Color4F clampColor(Color4F c) { return {clamp01(c.r), clamp01(c.g), clamp01(c.b), clamp01(c.a)}; }
 
