@@ -7,9 +7,12 @@
 namespace eng {
 namespace {
 // Plain pointers are safe for the frame: removed nodes wait in the frame's graveyard.
-void collect(Node* n, bool timers, std::vector<Node*>& out) {
-  if (timers ? n->hasTimers() : n->hasActions()) out.push_back(n);
-  for (auto& c : n->children()) collect(c.get(), timers, out);
+// One walk finds the nodes with actions and those with timers; what the action phase adds
+// (actions, timers, nodes) starts in the next frame anyway.
+void collect(Node* n, std::vector<Node*>& withActions, std::vector<Node*>& withTimers) {
+  if (n->hasActions()) withActions.push_back(n);
+  if (n->hasTimers()) withTimers.push_back(n);
+  for (auto& c : n->children()) collect(c.get(), withActions, withTimers);
 }
 }  // namespace
 
@@ -64,12 +67,9 @@ TransitionState Director::transitionState() const {
   return {transition_.kind, p > 1 ? 1 : p, running_.get(), incoming_.get()};
 }
 
-void Director::stepScene(Scene* scene, double dt, bool timers) {
+void Director::stepScene(Scene* scene, const std::vector<Node*>& nodes, double dt, bool timers) {
   if (!scene) return;
   stepping_ = scene;
-  std::vector<Node*>& nodes = scratch_;
-  nodes.clear();
-  collect(scene, timers, nodes);
   for (Node* n : nodes) {
     if (!n->isRunning()) continue;
     if (timers)
@@ -94,12 +94,17 @@ void Director::mainLoop(double dt) {
   dispatcher_.dispatchQueued(running.get(), isInTransition());
 
   Node::setActionPhase(true);
-  stepScene(running.get(), dt, false);
-  stepScene(incoming.get(), dt, false);
+  for (int i = 0; i < 2; ++i) {
+    work_[i].actions.clear();
+    work_[i].timers.clear();
+    if (Scene* s = (i == 0 ? running : incoming).get()) collect(s, work_[i].actions, work_[i].timers);
+  }
+  stepScene(running.get(), work_[0].actions, dt, false);
+  stepScene(incoming.get(), work_[1].actions, dt, false);
   Node::setActionPhase(false);
 
-  stepScene(running.get(), dt, true);
-  stepScene(incoming.get(), dt, true);
+  stepScene(running.get(), work_[0].timers, dt, true);
+  stepScene(incoming.get(), work_[1].timers, dt, true);
 
   if (incoming_) {
     transitionElapsed_ += dt;

@@ -98,7 +98,7 @@ class Director {
   Director() = default;
   void applyPendingScene();
   void finishTransition();
-  void stepScene(Scene* scene, double dt, bool timers);
+  void stepScene(Scene* scene, const std::vector<Node*>& nodes, double dt, bool timers);
 
   std::string viewName_;
   SurfaceAttributes surface_;
@@ -122,7 +122,11 @@ class Director {
   unsigned long frames_ = 0;
   std::function<void()> draw_;
   EventDispatcher dispatcher_;
-  std::vector<Node*> scratch_;
+  // Per scene (running, incoming): the nodes with actions and with timers this frame.
+  struct FrameWork {
+    std::vector<Node*> actions, timers;
+  };
+  FrameWork work_[2];
   Scene* stepping_ = nullptr;  // the scene whose actions or timers run right now
 };
 
