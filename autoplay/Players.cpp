@@ -13,4 +13,10 @@ std::vector<std::unique_ptr<ScreenPlayer>> allPlayers() {
   return players;
 }
 
+std::unique_ptr<ScreenPlayer> playerFor(const std::string& screen) {
+  for (auto& p : allPlayers())
+    if (p->screen() == screen) return std::move(p);
+  return nullptr;
+}
+
 }  // namespace autoplay

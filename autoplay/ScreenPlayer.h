@@ -26,5 +26,7 @@ class ScreenPlayer {
 
 // Every screen player the autoplay knows (one factory per screen, listed in Players.cpp).
 std::vector<std::unique_ptr<ScreenPlayer>> allPlayers();
+// The player of the screen with this class name, or nullptr.
+std::unique_ptr<ScreenPlayer> playerFor(const std::string& screen);
 
 }  // namespace autoplay

@@ -9,13 +9,10 @@ using testing_support::GameHarness;
 TEST(Autoplay, LeavesTheTitleScreenForTheLevelSelect) {
   GameHarness h;
   autoplay::Driver driver([&] { h.step(); });
-  auto players = autoplay::allPlayers();
+  auto title = autoplay::playerFor("MainScreen");
+  ASSERT_TRUE(title);
   autoplay::Goal goal;
-  for (auto& p : players) {
-    if (p->screen() == "MainScreen") {
-      EXPECT_EQ(p->play(driver, goal), "");
-    }
-  }
+  EXPECT_EQ(title->play(driver, goal), "");
   EXPECT_TRUE(h.waitForScreen("Level_Screen", 3));
 }
 

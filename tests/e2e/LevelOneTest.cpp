@@ -49,12 +49,6 @@ struct Recorder {
   }
 };
 
-std::unique_ptr<autoplay::ScreenPlayer> playerFor(const std::string& screen) {
-  for (auto& p : autoplay::allPlayers())
-    if (p->screen() == screen) return std::move(p);
-  return nullptr;
-}
-
 // Names the game asked for that exist nowhere. The sound files are in Resources/ now, so
 // sounds are checked as well.
 std::vector<std::string> missingFiles() { return eng::Assets::instance().missing(); }
@@ -84,8 +78,8 @@ TEST(LevelOne, TheAutoplayPlaysButterOvenAndBatterIntoTheColouringStage) {
   rec.step();
   autoplay::Driver driver([&] { rec.step(); });
   autoplay::Goal goal;
-  auto kitchen = playerFor("SweetCakeView");
-  auto loading = playerFor("LoadingScreen");
+  auto kitchen = autoplay::playerFor("SweetCakeView");
+  auto loading = autoplay::playerFor("LoadingScreen");
   ASSERT_TRUE(kitchen && loading);
 
   for (int call = 0; call < 8 && !(h.screen() == "SweetCakeView" && SCV_WhichView == 4); ++call) {
@@ -104,7 +98,7 @@ TEST(LevelOne, TheAutoplayPlaysButterOvenAndBatterIntoTheColouringStage) {
 
 TEST(LevelOne, TheAutoplayPlaysTheLevelFromTheTitleScreenToTheNextShoppingTrip) {
   for (const char* screen : {"MainScreen", "Level_Screen", "ShopingView", "LoadingScreen", "SweetCakeView"})
-    ASSERT_TRUE(playerFor(screen)) << "no autoplay for " << screen;
+    ASSERT_TRUE(autoplay::playerFor(screen)) << "no autoplay for " << screen;
   GameHarness h;
   Recorder rec{h, nullptr, false, {}, false};
   autoplay::Driver driver([&] { rec.step(); });

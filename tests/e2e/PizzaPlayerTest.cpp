@@ -11,21 +11,13 @@
 
 using testing_support::GameHarness;
 
-namespace {
-std::unique_ptr<autoplay::ScreenPlayer> pizzaPlayer() {
-  for (auto& p : autoplay::allPlayers())
-    if (p->screen() == "PizzaView") return std::move(p);
-  return nullptr;
-}
-}  // namespace
-
 TEST(PizzaPlayer, MakesTheDoughAndReachesTheRollingStage) {
   GameHarness h;
   whichLevel = 2;
   CountPizzaView = 1;
   eng::Director::instance().replaceScene(PizzaView::createScene());
   h.step();
-  auto player = pizzaPlayer();
+  auto player = autoplay::playerFor("PizzaView");
   ASSERT_NE(player, nullptr);
   autoplay::Driver driver([&] { h.step(); });
   autoplay::Goal goal{2, 2, 2};

@@ -10,6 +10,7 @@
 using testing_support::GameHarness;
 
 TEST(ShopPlayer, ShopsTheWholeListChecksOutAndLeavesForTheLoadingScreen) {
+  ASSERT_TRUE(autoplay::playerFor("ShopingView"));
   for (unsigned reading : {11u, 2024u}) {
     SCOPED_TRACE(reading);
     GameHarness h;
@@ -19,9 +20,8 @@ TEST(ShopPlayer, ShopsTheWholeListChecksOutAndLeavesForTheLoadingScreen) {
     h.step();
     autoplay::Driver driver([&] { h.step(); });
     autoplay::Goal goal;
-    std::string waitingFor = "no shop player";
-    for (auto& p : autoplay::allPlayers())
-      if (p->screen() == "ShopingView") waitingFor = p->play(driver, goal);
+    auto player = autoplay::playerFor("ShopingView");
+    std::string waitingFor = player->play(driver, goal);
     setShoppingClockSeedForTests(std::nullopt);
     EXPECT_EQ(waitingFor, "");
     EXPECT_TRUE(h.waitForScreen("LoadingScreen", 2));
