@@ -245,7 +245,20 @@ void Store::setBool(const std::string& key, bool value) { set(key, Type::Bool, v
 void Store::setInt(const std::string& key, int value) { set(key, Type::Int, value); }
 
 void Store::flush() {
-  if (unsaved_) persist();
+  if (unsaved_ && batchDepth_ == 0) persist();
+}
+
+void Store::batch(const std::function<void()>& changes) {
+  {
+    // Even a call-back that throws ends the batch, so later sets are written again.
+    struct Depth {
+      int& depth;
+      explicit Depth(int& d) : depth(d) { ++depth; }
+      ~Depth() { --depth; }
+    } inside(batchDepth_);
+    if (changes) changes();
+  }
+  flush();
 }
 
 void Store::set(const std::string& key, Type type, int value) {
@@ -253,7 +266,8 @@ void Store::set(const std::string& key, Type type, int value) {
   if (it != values_.end() && it->second.type == type && it->second.value == value && !unsaved_)
     return;  // already on disk: launch code re-stores the same values every time
   values_[key] = {type, value};
-  persist();
+  unsaved_ = true;
+  flush();
 }
 
 void Store::load() {

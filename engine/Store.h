@@ -5,8 +5,10 @@
 // process killed at any instant loses no returned write and never leaves a half-written file.
 // A corrupt or unreadable file is moved aside (never deleted), reported once and read as empty.
 // When the folder cannot be written the store keeps working from memory, reports the failure
-// once and tries again on the next set or flush. Nothing here throws. Main thread only.
+// once and tries again on the next set or flush. Several sets can share one durable write
+// (batch). Nothing here throws. Main thread only.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,6 +43,10 @@ class Store {
   void setInt(const std::string& key, int value);
   // Writes are already durable when set returns; this retries a write that failed before.
   void flush();
+  // Runs `changes` and writes every set made in it in one durable write when it returns: a
+  // kill at any instant leaves the old file or the one with all of them. Reads inside see the
+  // new values; sets and flushes inside write nothing yet. A batch inside a batch joins it.
+  void batch(const std::function<void()>& changes);
 
   const std::filesystem::path& file() const { return file_; }
 
@@ -62,6 +68,7 @@ class Store {
   bool unsaved_ = false;             // memory holds changes the file does not
   bool writeErrorReported_ = false;  // one report per run of failed writes
   bool oldFileInTheWay_ = false;     // a bad file could not be moved aside: never write over it
+  int batchDepth_ = 0;               // inside batch(): sets wait for its end
 };
 
 // "bool" or "int", as in the file and the state dump.

@@ -60,18 +60,16 @@ bool GameApp::applicationDidFinishLaunching() {
   eng::Audio::instance().playBackgroundMusic("Cooking_BG.mp3", true);
   // 6.
   checkDevice();
-  // 7. First-run defaults.
+  // 7, 8. First-run defaults, and levels 1 to 3 always open: one durable write, so a first
+  // launch stays quick and a kill leaves either no defaults or all of them.
   auto& settings = eng::userSettings();
-  if (!settings.getBool(kKeyIsFirst, false)) {
-    settings.setBool(kKeyIsFirst, true);
-    settings.flush();
-    for (int n = 1; n <= kStoredLevelKeys; ++n) {
-      settings.setBool(levelOpenKey(n), false);
-      settings.flush();
+  settings.batch([&] {
+    if (!settings.getBool(kKeyIsFirst, false)) {
+      settings.setBool(kKeyIsFirst, true);
+      for (int n = 1; n <= kStoredLevelKeys; ++n) settings.setBool(levelOpenKey(n), false);
     }
-  }
-  // 8. Levels 1 to 3 are always open.
-  for (int n = 1; n <= 3; ++n) settings.setBool(levelOpenKey(n), true);
+    for (int n = 1; n <= 3; ++n) settings.setBool(levelOpenKey(n), true);
+  });
   // 9.
   director.runWithScene(MainScreen::createScene());
   // 10.

@@ -107,6 +107,28 @@ TEST_F(StoreTest, ValuesSurviveANewStoreOnTheSameFolder) {
   EXPECT_NE(readBytes(again.file()).find("int SCV_CakeColor2 3\n"), std::string::npos);
 }
 
+TEST_F(StoreTest, ABatchReachesTheDiskWholeWhenItReturns) {
+  Store store(root_);
+  store.setBool("isFirst", false);
+  const std::string before = readBytes(store.file());
+  store.batch([&] {
+    store.setBool("isFirst", true);
+    store.flush();  // joins the batch: nothing is written halfway
+    store.batch([&] { store.setInt("SCV_CakeColor1", 4); });
+    store.setBool("isLevelOpen2", true);
+    EXPECT_TRUE(store.getBool("isFirst"));  // reads see the batch at once
+    EXPECT_EQ(readBytes(store.file()), before);
+  });
+  Store again(root_);
+  EXPECT_EQ(again.entries(), (std::vector<Store::Entry>{{"SCV_CakeColor1", Store::Type::Int, 4},
+                                                        {"isFirst", Store::Type::Bool, 1},
+                                                        {"isLevelOpen2", Store::Type::Bool, 1}}));
+  // Sets after a batch are written one by one again.
+  store.setInt("SCV_CakeColor1", 5);
+  EXPECT_EQ(Store(root_).getInt("SCV_CakeColor1"), 5);
+  EXPECT_TRUE(eng::Log::errors().empty());
+}
+
 TEST_F(StoreTest, MissingFileAndMissingFolderReadEmpty) {
   fs::path folder = root_ / "not" / "made" / "yet";
   Store store(folder);
@@ -326,16 +348,26 @@ std::vector<Store::Entry> stateAfter(uint32_t steps) {
   return out;
 }
 
-// Runs in the forked child: store step after step, and report each one once its set returned.
-[[noreturn]] void runWriter(const fs::path& folder, int reportFd) {
+// Runs in the forked child: stores step after step, `perBatch` steps in each write (1: plain
+// sets, more: batches), and reports the last step of each write once it returned.
+[[noreturn]] void runWriter(const fs::path& folder, int reportFd, uint32_t perBatch) {
   Store store(folder);
-  for (uint32_t step = 1; step < 1'000'000; ++step) {
+  auto apply = [&](uint32_t step) {
     Store::Entry e = stepValue(step);
     if (e.type == Store::Type::Bool)
       store.setBool(e.key, e.value != 0);
     else
       store.setInt(e.key, e.value);
-    if (::write(reportFd, &step, sizeof step) != sizeof step) ::_exit(3);
+  };
+  for (uint32_t step = 1; step < 1'000'000; step += perBatch) {
+    if (perBatch == 1)
+      apply(step);
+    else
+      store.batch([&] {
+        for (uint32_t s = step; s < step + perBatch; ++s) apply(s);
+      });
+    uint32_t last = step + perBatch - 1;
+    if (::write(reportFd, &last, sizeof last) != sizeof last) ::_exit(3);
   }
   ::_exit(0);
 }
@@ -359,7 +391,9 @@ TEST_F(StoreTest, KillingTheWriterAtAnyInstantLosesNoReturnedWrite) {
 
   uint32_t totalSteps = 0;
   for (int round = 0; round < 200; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
+    // Rounds alternate plain sets and batches of five sets in one write.
+    const uint32_t perBatch = round % 4 < 2 ? 1 : 5;
+    SCOPED_TRACE("round " + std::to_string(round) + ", sets per write " + std::to_string(perBatch));
     fs::path folder = root_ / ("round" + std::to_string(round));
     if (round % 2 == 1) {  // every other round starts from an existing file
       Store seeded(folder);
@@ -371,7 +405,7 @@ TEST_F(StoreTest, KillingTheWriterAtAnyInstantLosesNoReturnedWrite) {
     ASSERT_GE(child, 0) << std::strerror(errno);
     if (child == 0) {
       ::close(fds[0]);
-      runWriter(folder, fds[1]);
+      runWriter(folder, fds[1], perBatch);
     }
     ::close(fds[1]);
 
@@ -389,11 +423,12 @@ TEST_F(StoreTest, KillingTheWriterAtAnyInstantLosesNoReturnedWrite) {
     ASSERT_GE(last, 1u) << "the writer never reported a write";
     totalSteps += last;
 
-    // The file holds every reported write, and at most the one write after it.
+    // The file holds every reported write, and at most the one whole write after it: never
+    // part of a batch.
     eng::Log::clear();
     Store reader(folder);
     auto found = reader.entries();
-    bool matches = found == stateAfter(last) || found == stateAfter(last + 1);
+    bool matches = found == stateAfter(last) || found == stateAfter(last + perBatch);
     EXPECT_TRUE(matches) << "last reported step " << last << ", counter "
                          << reader.getInt("counter", INT_MIN);
     EXPECT_TRUE(eng::Log::errors().empty()) << eng::Log::errors()[0];
