@@ -66,6 +66,8 @@ void Assets::setResourceRoot(const std::filesystem::path& root) {
   loaded_ = false;
   manifest_.clear();
   files_.clear();
+  found_.clear();
+  particles_.clear();
   problems_.clear();
 }
 
@@ -139,23 +141,43 @@ std::optional<std::filesystem::path> Assets::requireFile(const std::string& name
 }
 
 const PictureInfo* Assets::picture(const std::string& name) {
+  if (auto it = found_.find(name); it != found_.end()) return it->second;
   loadManifest();
-  if (auto it = files_.find(name); it != files_.end()) return &it->second;
+  const PictureInfo* info = nullptr;
   if (auto f = file(name)) {
-    PictureInfo info;
-    info.name = name;
-    info.file = *f;
+    PictureInfo real;
+    real.name = name;
+    real.file = *f;
+    auto m = manifest_.find(name);
     if (auto size = readPngSize(*f)) {
-      info.size = *size;
-    } else if (auto m = manifest_.find(name); m != manifest_.end()) {
-      info.size = m->second.size;
+      real.size = *size;
+    } else if (m != manifest_.end()) {
+      real.size = m->second.size;
     }
-    if (auto m = manifest_.find(name); m != manifest_.end()) info.placeholder = m->second.placeholder;
-    return &(files_[name] = info);
+    if (m != manifest_.end()) real.placeholder = m->second.placeholder;
+    info = &(files_[name] = real);
+  } else if (auto it = manifest_.find(name); it != manifest_.end()) {
+    info = &it->second;
+  } else {
+    reportMissing(name, "picture");
+    return nullptr;  // asked again, it is reported again (tests clear the list)
   }
-  if (auto it = manifest_.find(name); it != manifest_.end()) return &it->second;
-  reportMissing(name, "picture");
-  return nullptr;
+  found_.emplace(name, info);  // map nodes never move, so the pointer stays good
+  return info;
+}
+
+ParticleConfig Assets::particleConfig(const std::string& name) {
+  if (auto it = particles_.find(name); it != particles_.end()) return it->second;
+  ParticleConfig config;
+  auto path = requireFile(name, "particle file");
+  if (!path) {
+    config.name = name;
+    config.maxParticles = 0;  // emits nothing; the missing file was logged
+    return config;
+  }
+  config = loadParticleConfig(*path);  // logs one line for a malformed file
+  config.name = name;
+  return particles_.emplace(name, std::move(config)).first->second;
 }
 
 void Assets::reportMissing(const std::string& name, const char* kind) {

@@ -5,13 +5,16 @@
 // the file). Otherwise the asset manifest (every "*.txt" file in the folder's "manifest"
 // sub-folder) gives it a size and a placeholder look, so hit tests work without the art.
 // A name in neither place is an error that is logged once and remembered for tests.
+// Each picture is looked up once and each particle file parsed once per resource folder.
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "engine/particles/ParticleConfig.h"
 
 namespace eng {
 
@@ -41,6 +44,9 @@ class Assets {
   std::optional<std::filesystem::path> file(const std::string& name) const;
   // Like file(), but a missing name is logged once and remembered as missing.
   std::optional<std::filesystem::path> requireFile(const std::string& name, const char* kind);
+  // The particle description file, parsed on first use. A missing or malformed file (logged
+  // once) gives settings that emit nothing, or what the parser made of it.
+  ParticleConfig particleConfig(const std::string& name);
 
   // Every name asked for that exists nowhere, in the order first asked.
   const std::vector<std::string>& missing() const { return missing_; }
@@ -59,6 +65,9 @@ class Assets {
   bool loaded_ = false;
   std::map<std::string, PictureInfo> manifest_;
   std::map<std::string, PictureInfo> files_;
+  // Every picture found so far, wherever it came from: a name is looked up on disk once.
+  std::unordered_map<std::string, const PictureInfo*> found_;
+  std::unordered_map<std::string, ParticleConfig> particles_;
   std::vector<std::string> missing_;
   std::vector<std::string> problems_;
 };

@@ -12,15 +12,7 @@ constexpr float kMinScale = 1e-4f;
 }  // namespace
 
 std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
-  ParticleConfig config;
-  if (auto path = Assets::instance().requireFile(file, "particle file")) {
-    config = loadParticleConfig(*path);  // logs one line for a malformed file
-    config.name = file;
-  } else {
-    config.name = file;
-    config.maxParticles = 0;  // emits nothing; Assets has logged the missing file
-  }
-  return create(config);
+  return create(Assets::instance().particleConfig(file));
 }
 
 std::shared_ptr<ParticleSystem> ParticleSystem::create(const ParticleConfig& config) {
