@@ -10,6 +10,9 @@ std::vector<std::unique_ptr<ScreenPlayer>> allPlayers() {
   players.push_back(makeLevelSelectPlayer());
   players.push_back(makeShopPlayer());
   players.push_back(makeSweetCakePlayer());
+  players.push_back(makeDonutPlayer());
+  players.push_back(makeBurgerPlayer());
+  players.push_back(makePanCakePlayer());
   return players;
 }
 

@@ -13,5 +13,8 @@ std::unique_ptr<ScreenPlayer> makePizzaPlayer();
 std::unique_ptr<ScreenPlayer> makeLevelSelectPlayer();
 std::unique_ptr<ScreenPlayer> makeShopPlayer();
 std::unique_ptr<ScreenPlayer> makeSweetCakePlayer();
+std::unique_ptr<ScreenPlayer> makeDonutPlayer();
+std::unique_ptr<ScreenPlayer> makeBurgerPlayer();
+std::unique_ptr<ScreenPlayer> makePanCakePlayer();
 
 }  // namespace autoplay

@@ -5,8 +5,24 @@
 namespace {
 KitchenLook kitchenLook() {
   using L = KitchenLook;
-  return {L::Frame::A, 4, &CountBurgerView, 4, &BurgerViewNew_Hint, 100, &Burger_Setting, 100, L::PanelMove::None, "Pizza_BG.png", true, L::Carrier::SecondBackgroundBehind, L::NextStyle::PulseSlow, true, L::Lock::AllEvents, {512, 384}};
+  return {.frame = L::Frame::A,
+          .level = 4,
+          .stageCounter = &CountBurgerView,
+          .hintHandle = &BurgerViewNew_Hint,
+          .hintZ = 100,
+          .panelHandle = &Burger_Setting,
+          .panelZ = 100,
+          .background = "Pizza_BG.png",
+          .backgroundAtCentre = true,
+          .carrier = L::Carrier::SecondBackgroundBehind,
+          .next = L::NextStyle::PulseSlow,
+          .press = L::Press::Bounce,
+          .pressLock = 1.5f,
+          .dummyHitBox = true,
+          .lock = L::Lock::AllEvents,
+          .finaleAt = {512, 384}};
 }
 }  // namespace
 
-BurgerViewNew::BurgerViewNew() : KitchenFrame(kitchenLook()) {}
+// The stages come with their own code; until then every counter builds an empty kitchen.
+BurgerViewNew::BurgerViewNew() : KitchenFrame(kitchenLook()) { declareStages<BurgerViewNew>({}); }

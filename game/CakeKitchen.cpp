@@ -19,15 +19,7 @@ void CakeKitchen::hideHint() {
 
 void CakeKitchen::showHint(int task) {
   hideHint();
-  switch (subView_) {
-    case 1: return hintButter(task);
-    case 2: return hintOven(task);
-    case 3:
-      // Every tool shows the way from where it stands to the mixing bowl.
-      if (task >= 1 && task <= 8) oneWayMove(worldOf(batter_.tools[task]), worldOf(batter_.bowl));
-      return;
-    default: return ownHint(task);
-  }
+  stageHint(task);
 }
 
 void CakeKitchen::toolEntry(Node* node, bool fromRight) {
@@ -38,8 +30,7 @@ void CakeKitchen::toolEntry(Node* node, bool fromRight) {
 }
 
 void CakeKitchen::viewComplete() {
-  const int* counter = look().stageCounter;
-  if (counter && *counter < look().lastStage) nextButton()->setVisible(true);
+  if (const Stage* row = stage(); row && row->next != Advance::None) nextButton()->setVisible(true);
   KitchenFrame::finaleBurst();  // the falling stars at the top centre
   hintStep_ += 1;
 }
@@ -51,6 +42,7 @@ Layer* CakeKitchen::makeViewRoot(int subView) {
   auto layer = Layer::create();
   root_ = layer.get();
   addChild(layer, 0);
+  setViewRoot(root_);
   return root_;
 }
 
@@ -99,26 +91,11 @@ void CakeKitchen::playTracked(const std::string& effect, bool loop) { soundId_ =
 
 void CakeKitchen::stopTracked() { Audio::instance().stopEffect(soundId_); }
 
-// --- Touches: the next button first, then the sub-view's own rules.
-
-void CakeKitchen::touchBegan(Vec2 point) {
-  if (tapNextButton(point)) return;
-  switch (subView_) {
-    case 1: return pickButter(point);
-    case 2: return pickOven(point);
-    case 3: return pickBatter(point);
-    default: return ownPick(point);
-  }
-}
+// --- Touches: the frame has tried the next button; a drag ends here the same way in every
+// sub-view before the sub-view's own release.
 
 void CakeKitchen::touchMoved(Vec2 point) {
-  if (dragMode_ == 0) return;
-  switch (subView_) {
-    case 1: return dragButter(point);
-    case 2: return dragOven(point);
-    case 3: return dragBatter(point);
-    default: return ownDrag(point);
-  }
+  if (dragMode_ != 0) KitchenFrame::touchMoved(point);
 }
 
 void CakeKitchen::touchEnded(Vec2 point) {
@@ -126,32 +103,7 @@ void CakeKitchen::touchEnded(Vec2 point) {
   // Nothing dropped: the item goes back, and the hint shows the way again.
   if (dragSource_) dragSource_->setVisible(true);
   park(dragItem());
-  switch (subView_) {
-    case 1: releaseButter(); break;
-    case 2: releaseOven(); break;
-    case 3: releaseBatter(); break;
-    default: ownRelease(point); break;
-  }
+  KitchenFrame::touchEnded(point);
   dragMode_ = 0;
   showHint(hintStep_);
-}
-
-bool CakeKitchen::tapNextButton(Vec2 point) {
-  Sprite* next = nextButton();
-  if (!next || !next->isVisible() || !next->boundingBox().containsPoint(inParentOf(next, point))) return false;
-  TapSound();
-  background()->runAction(Sequence::create(DelayTime::create(1.0), CallFunc::create([this] { advanceStage(); })));
-  return true;
-}
-
-void CakeKitchen::advanceStage() {
-  // The child already left through the menu: the counter stays where the level select put it.
-  if (Director::instance().isInTransition()) return;
-  int* counter = look().stageCounter;
-  if (!counter || *counter >= look().lastStage) return;
-  *counter += 1;
-  if (advancesThroughLoading(*counter))
-    goToLoading();
-  else
-    Director::instance().replaceScene(freshKitchenScene());
 }

@@ -4,14 +4,15 @@
 // (seven ingredients poured into the mixing bowl, then the blender).
 //
 // A sub-view is a small state machine: `hintStep` names the task the child must do next and
-// only that task's object reacts; `dragMode` names what is being dragged. Sub-view numbers
-// (1..3 here, 4 and up in the derived kitchen) name the sub-view builder that ran, not the
-// stage counter, so the pancake kitchen can play its own sub-views after these three.
+// only that task's object reacts; `dragMode` names what is being dragged. The derived kitchen
+// declares its stage table with the three shared rows (butterRow, ovenRow, batterRow) first,
+// then its own; `subView` names the sub-view builder that ran.
 #include <memory>
 
 #include "engine/Animation.h"
 #include "engine/Layer.h"
 #include "game/KitchenFrame.h"
+#include "game/ToolFlow.h"
 
 class CakeKitchen : public KitchenFrame {
  public:
@@ -48,7 +49,7 @@ class CakeKitchen : public KitchenFrame {
   const OvenStage& ovenStage() const { return oven_; }
   const BatterStage& batterStage() const { return batter_; }
 
-  // Hides the hand and the arrow, then starts the gesture for (sub-view, task), if any.
+  // Hides the hand and the arrow, then starts the current stage's gesture for the task, if any.
   void showHint(int task);
   void hideHint() override;
   // Slides a tool by the slide offset over 0.8 s, unless it is already sliding.
@@ -56,23 +57,48 @@ class CakeKitchen : public KitchenFrame {
   void TouchDisable(float seconds) { lockTouches(seconds); }
   // Ends the sub-view: the next button while stages remain, falling stars, hintStep + 1.
   virtual void viewComplete();
+  // The batter sub-view's tools, in task order (a tool being poured cannot be picked again).
+  const ToolFlow& batterTools() const { return batterTools_; }
 
  protected:
   explicit CakeKitchen(KitchenLook look);
+
+  // The three shared sub-views' rows of the stage table; the next button leaves each the way
+  // the derived kitchen says.
+  template <typename K>
+  static StageRow<K> butterRow(Advance next) {
+    return {.stage = 1, .build = &K::createView1, .began = &K::pickButter, .moved = &K::dragButter,
+            .ended = &K::releaseButter, .hint = &K::hintButter, .next = next};
+  }
+  template <typename K>
+  static StageRow<K> ovenRow(Advance next) {
+    return {.stage = 2, .build = &K::createView2, .began = &K::pickOven, .moved = &K::dragOven,
+            .ended = &K::releaseOven, .hint = &K::hintOven, .next = next};
+  }
+  template <typename K>
+  static StageRow<K> batterRow(Advance next) {
+    return {.stage = 3, .build = &K::createView3, .began = &K::pickBatter, .moved = &K::dragBatter,
+            .ended = &K::releaseBatter, .hint = &K::hintBatter, .next = next};
+  }
 
   void createView1();
   void createView2();
   void createView3();
 
-  // --- What the derived kitchen adds: its own sub-views' rules and its stage changes.
-  virtual void ownPick(eng::Vec2 point) {}
-  virtual void ownDrag(eng::Vec2 point) {}
-  virtual void ownRelease(eng::Vec2 point) {}
-  virtual void ownHint(int task) {}
-  // Whether moving on to `newStage` goes through the loading screen.
-  virtual bool advancesThroughLoading(int newStage) const = 0;
-  // A new scene holding a fresh kitchen of the derived class.
-  virtual eng::ScenePtr freshKitchenScene() const = 0;
+  void pickButter(eng::Vec2 point);
+  void dragButter(eng::Vec2 point);
+  void releaseButter(eng::Vec2 point);
+  void hintButter(int task);
+
+  void pickOven(eng::Vec2 point);
+  void dragOven(eng::Vec2 point);
+  void releaseOven(eng::Vec2 point);
+  void hintOven(int task);
+
+  void pickBatter(eng::Vec2 point);
+  void dragBatter(eng::Vec2 point);
+  void releaseBatter(eng::Vec2 point);
+  void hintBatter(int task);
 
   // --- Helpers for the stage code.
   // A plain full-screen layer for the sub-view's sprites, added to the kitchen at z 0.
@@ -90,7 +116,6 @@ class CakeKitchen : public KitchenFrame {
   void oneWayMove(eng::Vec2 fromWorld, eng::Vec2 toWorld);
   void blink(eng::Vec2 atWorld);
   void particleAt(eng::Node* node);
-  static void park(eng::Node* node) { node->setPosition(kParked); }
   // Children placed as the art expects: centred on the parent, or by their lower left corner.
   static eng::Sprite* addAtCentre(eng::Node* parent, const std::string& picture, int z);
   static eng::Sprite* addAtCorner(eng::Node* parent, const std::string& picture, int z);
@@ -105,29 +130,13 @@ class CakeKitchen : public KitchenFrame {
   eng::Node* dragSource_ = nullptr;
 
  private:
-  void touchBegan(eng::Vec2 point) override;
   void touchMoved(eng::Vec2 point) override;
   void touchEnded(eng::Vec2 point) override;
   // The cake kitchens end their last stage through viewComplete as well.
   void finaleBurst() override { viewComplete(); }
-  bool tapNextButton(eng::Vec2 point);
-  void advanceStage();
 
-  void pickButter(eng::Vec2 point);
-  void dragButter(eng::Vec2 point);
-  void releaseButter();
-  void hintButter(int task);
   void cutButter();
-
-  void pickOven(eng::Vec2 point);
-  void dragOven(eng::Vec2 point);
-  void releaseOven();
-  void hintOven(int task);
   void switchOvenOn();
-
-  void pickBatter(eng::Vec2 point);
-  void dragBatter(eng::Vec2 point);
-  void releaseBatter();
   void pour(int tool);
   void blend();
   void mixTick(eng::Sprite* mix);
@@ -137,5 +146,6 @@ class CakeKitchen : public KitchenFrame {
   ButterStage butter_{};
   OvenStage oven_{};
   BatterStage batter_{};
+  ToolFlow batterTools_{*this};
   std::shared_ptr<eng::Animation> streamAnimation_, eggAnimation_;
 };

@@ -64,7 +64,9 @@ void CakeKitchen::createView3() {
   for (int n = 1; n <= 8; ++n) {
     Sprite* tool = createSprite(root, kTools[n - 1].picture, kToolHome + Vec2{slideOffset_, 0}, 1, 1, 4);
     s.tools[n] = tool;
+    batterTools_.add({.panel = tool, .use = kTools[n - 1].proxy ? dragItem() : tool, .home = kToolHome});
   }
+  batterTools_.readyInPlace();
   addAtCorner(s.tools[2], "SCV_V1ButterBowl1.png", 1);
   addAtCorner(s.tools[2], "SCV_V1ButterBowlMelt.png", 0);
   addAtCorner(s.tools[5], "SCV_V3EggBowl1.png", 1);
@@ -82,10 +84,17 @@ void CakeKitchen::createView3() {
   openWith({{s.tools[1], true}});
 }
 
+// Every tool shows the way from where it stands to the mixing bowl.
+void CakeKitchen::hintBatter(int task) {
+  if (task >= 1 && task <= 8) oneWayMove(worldOf(batter_.tools[task]), worldOf(batter_.bowl));
+}
+
 void CakeKitchen::pickBatter(Vec2 point) {
   for (int n = 1; n <= 8; ++n) {
     Sprite* tool = batter_.tools[n];
-    if (!canPick(tool, n, point)) continue;
+    // The tool of the current task, still at hand: one being poured cannot be picked again.
+    if (!canPick(tool, n, point) || !batterTools_.canPick(n, point, true)) continue;
+    batterTools_.hold(n);
     hideHint();
     TapSound();
     dragMode_ = n;
@@ -106,12 +115,14 @@ void CakeKitchen::dragBatter(Vec2 point) {
   }
   dragged->setPosition(inParentOf(dragged, point));
   if (dragged->position().distance(tool.pourPoint) >= tool.reach) return;
+  batterTools_.startUse();
   n == 8 ? blend() : pour(n);
   dragMode_ = 0;
 }
 
-void CakeKitchen::releaseBatter() {
+void CakeKitchen::releaseBatter(Vec2) {
   if (dragMode_ == 2) batter_.tools[2]->setPosition(kToolHome);
+  batterTools_.readyInPlace();
 }
 
 void CakeKitchen::pour(int n) {
@@ -166,6 +177,8 @@ void CakeKitchen::pour(int n) {
         }
         particleAt(b.bowl);
         hintStep_ += 1;
+        batterTools_.finish();
+        batterTools_.readyInPlace();
         toolEntry(b.tools[hintStep_], true);
       }),
       DelayTime::create(1.0), CallFunc::create([this] { showHint(hintStep_); })));
@@ -202,5 +215,6 @@ void CakeKitchen::mixTick(Sprite* mix) {
   park(dragItem());
   particleAt(batter_.bowl);
   hintStep_ += 1;
+  batterTools_.finish();
   viewComplete();
 }

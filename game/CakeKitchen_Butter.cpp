@@ -113,7 +113,7 @@ void CakeKitchen::dragButter(Vec2 point) {
   }
 }
 
-void CakeKitchen::releaseButter() {
+void CakeKitchen::releaseButter(Vec2) {
   if (dragMode_ == 2) butter_.knife->setPosition(kKnifeHome);
   if (dragMode_ == 3) butter_.boardButter->setPosition(kBoardButterAt);
 }

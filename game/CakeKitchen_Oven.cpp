@@ -117,7 +117,7 @@ void CakeKitchen::dragOven(Vec2 point) {
   }
 }
 
-void CakeKitchen::releaseOven() {
+void CakeKitchen::releaseOven(Vec2) {
   OvenStage& o = oven_;
   if (dragMode_ == 1) {
     o.bowl->setPosition(kOvenBowlHome);

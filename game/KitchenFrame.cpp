@@ -1,6 +1,7 @@
 #include "game/KitchenFrame.h"
 
 #include "engine/Actions.h"
+#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/UserSettings.h"
 #include "game/EffectHelpers.h"
@@ -88,13 +89,12 @@ bool KitchenFrame::init() {
   std::shared_ptr<Sprite> proxy;
   if (frameB && look_.stageCounter) {
     proxy = Sprite::create();
-    proxy->setPosition(100000, 100000);
+    proxy->setPosition(kParked);
     dragItem_ = proxy.get();
   }
 
-  // 9. The stage named by the counter; one outside the kitchen's range builds nothing.
-  int stage = look_.stageCounter ? *look_.stageCounter : 1;
-  if (!look_.stageCounter || (stage >= 1 && stage <= look_.lastStage)) viewRoot_ = buildStage(stage);
+  // 9. The stage named by the counter; one the table does not build builds nothing.
+  if (const Stage* row = stage(); row && row->build) row->build();
   if (proxy) {
     if (viewRoot_)
       viewRoot_->addChild(proxy, 10);
@@ -107,7 +107,7 @@ bool KitchenFrame::init() {
     makeNextButton();
     if (look_.dummyHitBox) {
       dummy_ = createSprite(this, "Dummy.png", {684, 384}, 1, 1, -20);
-      dragItem_ = createSprite(this, "Hand_Indication.png", {100000, 100000}, 1, 1, 20);
+      dragItem_ = createSprite(this, "Hand_Indication.png", kParked, 1, 1, 20);
     }
     registerInput();
   }
@@ -142,7 +142,10 @@ void KitchenFrame::registerInput() {
   const bool lockAll = look_.lock == KitchenLook::Lock::AllEvents;
   touch->onBegan = [this](const Touch& t) {
     touchPoint = convertToNodeSpace(t.location());
-    if (!isTouchLocked()) touchBegan(touchPoint);
+    if (isTouchLocked()) return true;
+    touchStart = touchPoint;
+    // The next button comes first, in every stage.
+    if (!tapNextButton(touchPoint)) touchBegan(touchPoint);
     return true;
   };
   touch->onMoved = [this, lockAll](const Touch& t) {
@@ -194,6 +197,107 @@ bool KitchenFrame::touches(const Node* node, Vec2 layerPoint) const {
 }
 
 void KitchenFrame::hideHint() { hint_->HideHand(); }
+
+void KitchenFrame::failedDrop(Node* object, Vec2 home, std::function<void()> afterReturn) {
+  object->setTag(0);
+  Audio::instance().playEffect("Panel Exit.mp3");
+  lockTouches(0.6f);
+  object->runAction(Sequence::create(MoveTo::create(0.5, home), CallFunc::create(std::move(afterReturn))));
+}
+
+int KitchenFrame::stageNumber() const { return look_.stageCounter ? *look_.stageCounter : 1; }
+
+const Stage* KitchenFrame::stage() const {
+  const int number = stageNumber();
+  for (const Stage& s : stages_)
+    if (s.number == number) return &s;
+  return nullptr;
+}
+
+void KitchenFrame::touchBegan(Vec2 point) {
+  if (const Stage* s = stage(); s && s->began) s->began(point);
+}
+
+void KitchenFrame::touchMoved(Vec2 point) {
+  if (const Stage* s = stage(); s && s->moved) s->moved(point);
+}
+
+void KitchenFrame::touchEnded(Vec2 point) {
+  if (const Stage* s = stage(); s && s->ended) s->ended(point);
+}
+
+void KitchenFrame::stageHint(int kind) {
+  if (const Stage* s = stage(); s && s->hint) s->hint(kind);
+}
+
+// --- The next button and the stage advance.
+
+bool KitchenFrame::tapNextButton(Vec2 point) {
+  Sprite* next = nextButton_;
+  if (!next || !next->isVisible() || !touches(next, point)) return false;
+  if (look_.press == KitchenLook::Press::Bounce && next->opacity() != 255) return false;
+  // A press already under way takes no second tap: without this a tap between the end of the
+  // lock and the end of the press would advance twice.
+  if (next->actionByTag(kNextPressTag)) return false;
+  TapSound();
+  const Stage* row = stage();
+  const bool throughLoading = row && row->next == Advance::Loading;
+  ActionPtr press;
+  switch (look_.press) {
+    case KitchenLook::Press::Bounce:
+      lockTouches(look_.pressLock);
+      press = Sequence::create(ScaleTo::create(0.3, 0.9f), ScaleTo::create(0.3, 1.0f),
+                               CallFunc::create([this] { advanceStage(); }),
+                               CallFunc::create([next] { next->setOpacity(0); }));
+      break;
+    case KitchenLook::Press::Wait:
+      background_->runAction(
+          Sequence::create(DelayTime::create(look_.pressLock), CallFunc::create([this] { advanceStage(); })));
+      return true;
+    case KitchenLook::Press::Pulse:
+      hint_->Particle(screenCentre(), 0.2f, true);
+      lockTouches(look_.pressLock);
+      if (throughLoading)
+        press = Sequence::create(DelayTime::create(1.0), CallFunc::create([this] { advanceStage(); }));
+      else
+        press = Sequence::create(ScaleTo::create(0.2, 0.85f), ScaleTo::create(0.2, 1.0f), DelayTime::create(1.5),
+                                 CallFunc::create([this] { advanceStage(); }));
+      break;
+  }
+  press->setTag(kNextPressTag);
+  next->runAction(std::move(press));
+  return true;
+}
+
+bool KitchenFrame::isLeaving() const {
+  Director& director = Director::instance();
+  const Scene* running = director.runningScene();
+  return director.isInTransition() || !running || parent() != running;
+}
+
+void KitchenFrame::advanceStage() {
+  // The child already left through the menu: the counter stays where the level select put it.
+  if (isLeaving()) return;
+  const Stage* row = stage();
+  if (!row || !look_.stageCounter || row->next == Advance::None) return;
+  if (row->next == Advance::InLayer) {
+    if (row->inLayer) row->inLayer();
+    return;
+  }
+  const Advance next = row->next;
+  *look_.stageCounter += 1;
+  switch (next) {
+    case Advance::Loading:
+      goToLoading();
+      break;
+    case Advance::Fade:
+      Director::instance().replaceScene(freshKitchen_(), Transition::fade(0.5f));
+      break;
+    default:
+      Director::instance().replaceScene(freshKitchen_());
+      break;
+  }
+}
 
 void KitchenFrame::goToLoading() {
   Director::instance().replaceScene(LoadingScreen::createScene(whichLevel), Transition::progressInOut(1.0f));

@@ -1,48 +1,63 @@
 #pragma once
 // The frame every kitchen and the supermarket are built on: hint overlay and completion panel,
-// background, the banner allowance refreshed every second, input, the next button, the drag
-// proxy, the dispatch on the stage counter, the input locks and the hand-over to the completion
-// panel at the end of the dish. Each kitchen only describes its look (KitchenLook) and builds
-// its stages.
+// background, the banner allowance refreshed every second, input, the next button and the
+// stage advance, the drag proxy, the dispatch on the stage counter through the kitchen's stage
+// table, the input locks and the hand-over to the completion panel at the end of the dish.
+// Each kitchen describes its look (KitchenLook) and declares its stage table; its own files
+// are its stages' code.
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "game/KitchenStages.h"
 #include "game/ScreenSupport.h"
 
 class Hand_Indication;
 class SettingPanel;
 
+// What sets one screen's frame apart from the others; every field is named where a kitchen
+// fills it in (designated initializers), so its look reads at a glance.
 struct KitchenLook {
   enum class Frame { A, B };
   enum class PanelMove { None, NextLeftAndDown, MenuRightNextDown };
   enum class Carrier { SecondBackgroundBehind, SecondBackground, Background, ShopTable };
+  // How the kitchen's own next button looks while it waits.
   enum class NextStyle { PulseSlow, DonutStill, PulseFast, None };
+  // How it answers a tap: Bounce (opacity 255 and visible; busy lock pressLock; it bounces,
+  // the advance runs, it fades to 0), Wait (visible; pressLock of wait on the background, then
+  // the advance), Pulse (visible; the finale burst, input off for pressLock, a pulse and 1.5 s
+  // wait, or 1 s before the loading screen, then the advance).
+  enum class Press { Bounce, Wait, Pulse };
   enum class Lock { BeganOnly, AllEvents, InputSwitch, None };
 
-  Frame frame;
-  int level;                 // 1..5; 0 for the supermarket
-  int* stageCounter;         // nullptr: the supermarket has none
-  int lastStage;             // a counter past it builds no stage
-  std::weak_ptr<Hand_Indication>* hintHandle;
-  int hintZ;
-  std::weak_ptr<SettingPanel>* panelHandle;
-  int panelZ;
-  PanelMove panelMove;
-  const char* background;
-  bool backgroundAtCentre;   // else at (700, 384)
-  Carrier carrier;
-  NextStyle next;
-  bool dummyHitBox;          // "Dummy.png" behind the background (burger, pizza)
-  Lock lock;
-  eng::Vec2 finaleAt;        // where the end-of-dish burst goes ({-1,-1}: the screen's centre)
+  Frame frame = Frame::A;
+  int level = 0;                    // 1..5; 0 for the supermarket
+  int* stageCounter = nullptr;      // nullptr: the supermarket has none (it plays row 1)
+  std::weak_ptr<Hand_Indication>* hintHandle = nullptr;
+  int hintZ = 100;
+  std::weak_ptr<SettingPanel>* panelHandle = nullptr;
+  int panelZ = 100;
+  PanelMove panelMove = PanelMove::None;
+  const char* background = "";
+  bool backgroundAtCentre = true;   // else at (700, 384)
+  Carrier carrier = Carrier::Background;
+  NextStyle next = NextStyle::None;
+  Press press = Press::Bounce;
+  float pressLock = 0.5f;           // seconds
+  bool dummyHitBox = false;         // "Dummy.png" behind the background (burger, pizza)
+  Lock lock = Lock::None;
+  eng::Vec2 finaleAt{-1, -1};       // where the end-of-dish burst goes ({-1,-1}: the screen's centre)
 };
 
 class KitchenFrame : public eng::Layer {
  public:
   // Far off screen: stage sprites are parked here, never removed.
   static constexpr eng::Vec2 kParked{100000, 100000};
+  // The next button's press: while it runs, the button takes no second tap.
+  static constexpr int kNextPressTag = 201;
 
   // The scene holding a freshly built kitchen of type T.
   template <typename T>
@@ -61,7 +76,12 @@ class KitchenFrame : public eng::Layer {
   eng::Sprite* dragItem() const { return dragItem_; }
   eng::Sprite* dummy() const { return dummy_; }
   eng::Node* viewRoot() const { return viewRoot_; }
-  eng::Vec2 touchPoint;
+  eng::Vec2 touchPoint;  // the last touch, in this layer's space
+  eng::Vec2 touchStart;  // where the current touch began
+
+  // The stage counter's value (1 for a screen without one) and its row, if the table has one.
+  int stageNumber() const;
+  const Stage* stage() const;
 
   // Touches are acted on only while this is false (busy background, per the kitchen's lock).
   bool isTouchLocked() const;
@@ -71,23 +91,41 @@ class KitchenFrame : public eng::Layer {
   void TouchEnable();
   // Hides the hint hand; kitchens whose hints use the arrow too hide it as well.
   virtual void hideHint();
+  // The current stage's hint of this kind (nothing if the stage has none).
+  void stageHint(int kind);
   // A point of this layer in the space of the node's parent, where its bounding box lies.
   eng::Vec2 inParentOf(const eng::Node* node, eng::Vec2 layerPoint) const;
   // Whether a point of this layer falls in the node's bounding box, wherever the node hangs.
   bool touches(const eng::Node* node, eng::Vec2 layerPoint) const;
+  static void park(eng::Node* node) { node->setPosition(kParked); }
+  // The failed drop of frame A kitchens: the object's drag tag goes, "Panel Exit.mp3", busy
+  // lock 0.6 s, it flies back to `home` over 0.5 s, then `afterReturn` (shows the hint again).
+  void failedDrop(eng::Node* object, eng::Vec2 home, std::function<void()> afterReturn);
   // Replaces the running scene with the loading screen for whichLevel (1 s progress-in-out).
   void goToLoading();
+  // The next button's advance from the current stage (its row's Advance). Dropped when this
+  // kitchen is on its way out (the child left through the menu).
+  void advanceStage();
   // End of the last stage: finale burst, the panel's next button pulses, shared state moves on.
   void handOverToPanel();
 
  protected:
   explicit KitchenFrame(KitchenLook look);
-  // The kitchen's own stage; frame B kitchens put their sprites under a plain layer they make
-  // and return (the stage's viewRoot), frame A kitchens add to the layer and return nullptr.
-  virtual eng::Node* buildStage(int stage) { return nullptr; }
-  virtual void touchBegan(eng::Vec2 point) {}
-  virtual void touchMoved(eng::Vec2 point) {}
-  virtual void touchEnded(eng::Vec2 point) {}
+
+  // The kitchen's stage table (see KitchenStages.h), declared once in its constructor.
+  template <typename K>
+  void declareStages(std::initializer_list<StageRow<K>> rows) {
+    stages_ = bindStages(static_cast<K*>(this), rows);
+    freshKitchen_ = [] { return K::createScene(); };
+  }
+  // Frame B stages put their sprites under a plain layer and name it here while they build.
+  void setViewRoot(eng::Node* root) { viewRoot_ = root; }
+
+  // Around the table: the frame has stored the point, dropped locked events and tried the
+  // next button; by default the touch goes to the current stage's row.
+  virtual void touchBegan(eng::Vec2 point);
+  virtual void touchMoved(eng::Vec2 point);
+  virtual void touchEnded(eng::Vec2 point);
   // Frame B kitchens: the finale at the top centre and the next button while stages remain.
   virtual void finaleBurst();
   // The supermarket's shop table scrolls with the shop: the node it is put in.
@@ -96,8 +134,12 @@ class KitchenFrame : public eng::Layer {
  private:
   void registerInput();
   void makeNextButton();
+  bool tapNextButton(eng::Vec2 point);
+  bool isLeaving() const;
 
   KitchenLook look_;
+  std::vector<Stage> stages_;
+  std::function<eng::ScenePtr()> freshKitchen_;
   Hand_Indication* hint_ = nullptr;
   SettingPanel* panel_ = nullptr;
   eng::Sprite* background_ = nullptr;

@@ -1,21 +1,21 @@
 #pragma once
 // The pizza kitchen (level 2): dough, rolling, cutting, frying, sauce, toppings, serving.
 //
-// CountPizzaView names the stage. Stages 1 to 5 each get a freshly built kitchen layer; stage 6
-// builds the objects of stages 6 and 7 at once and baking moves the counter to 7 in the same
-// layer. The next button ends a stage: 2 -> 3 and 5 -> 6 pass through the loading screen, the
-// other steps fade for 0.5 s.
+// CountPizzaView names the stage; the stage table (PizzaView.cpp) gives each stage its code.
+// Stages 1 to 5 each get a freshly built kitchen layer; stage 6 builds the objects of stages 6
+// and 7 at once and baking moves the counter to 7 in the same layer. The next button ends a
+// stage: 2 -> 3 and 5 -> 6 pass through the loading screen, the other steps fade for 0.5 s.
 //
 // Conventions every stage follows: a touch event is ignored while the background runs an action
 // (the busy lock, see KitchenFrame); an object accepts a tap or the start of a drag only at
 // opacity 255 (kReady) and drops to 254 (kUsed) once used; a dragged object carries tag 1; the
 // invisible drag probe (dummy()) detects drops by box intersection; a drag that ends anywhere
 // else flies home with the hint shown again.
-#include <functional>
 #include <vector>
 
 #include "engine/Animation.h"
 #include "game/KitchenFrame.h"
+#include "game/ToolFlow.h"
 
 namespace eng {
 class ParticleSystem;
@@ -28,28 +28,21 @@ class PizzaView : public KitchenFrame {
 
   static constexpr uint8_t kReady = 255;
   static constexpr uint8_t kUsed = 254;
-  static constexpr int kDragTag = 1;
+  static constexpr int kDragTag = ToolFlow::kDragTag;
   // Tools travel this far right of their home, at scale 0, before they come in.
-  static constexpr float kOffstage = 1000;
+  static constexpr float kOffstage = ToolFlow::kOffstage;
 
   // A tool of the side panel: tapped at its home, it becomes the use picture that follows the
   // finger and pours.
-  struct Tool {
-    eng::Sprite* panel;
-    eng::Sprite* use;
-    eng::Vec2 home;
-  };
+  using Tool = ToolFlow::Tool;
 
-  // --- The tool flow of stages 1 and 4.
-  // "Panel Entry.mp3"; the current panel tool slides to its home (0.5 s), then ToolEffect.
-  void ToolOpen();
-  // The current panel tool becomes ready (scale 1, opacity 255), then ShowHint.
-  void ToolEffect();
-  // Hides the hand, then points it from the current panel tool to the stage's target, forever.
-  void ShowHint();
+  // --- The tool flow of stages 1 and 4 (see ToolFlow).
+  void ToolOpen() { tools_.open(); }
+  void ToolEffect() { tools_.ready(); }
+  void ShowHint() { tools_.showHint(); }
 
-  const std::vector<Tool>& tools() const { return tools_; }
-  int currentTool() const { return currentTool_; }  // 1-based
+  const std::vector<Tool>& tools() const { return tools_.tools(); }
+  int currentTool() const { return tools_.currentNumber(); }  // 1-based
   // Move events counted by the stirring (stage 1) and rolling and frying stages.
   int progress() const { return progress_; }
 
@@ -66,23 +59,9 @@ class PizzaView : public KitchenFrame {
   eng::ParticleSystem* waterParticles() const { return waterParticles_; }
   eng::ParticleSystem* saltParticles() const { return saltParticles_; }
 
- protected:
-  eng::Node* buildStage(int stage) override;
-  void touchBegan(eng::Vec2 point) override;
-  void touchMoved(eng::Vec2 point) override;
-  void touchEnded(eng::Vec2 point) override;
-
  private:
   // --- Shared by every stage (PizzaView.cpp).
-  bool tapNextButton(eng::Vec2 point);
-  void advanceStage();
   static bool isReady(const eng::Node* node);
-  // The point (layer space) inside the node's box, in its parent's space.
-  bool hits(const eng::Node* node, eng::Vec2 point) const;
-  bool probeTouches(const eng::Rect& box) const;
-  Tool* tool();  // the current tool, or nullptr
-  // Tag 0, "Panel Exit.mp3", busy lock 0.6 s, back home over 0.5 s, then `afterReturn`.
-  void failedDrop(eng::Node* object, eng::Vec2 home, std::function<void()> afterReturn);
   void celebrate(eng::Vec2 at);
 
   // --- Stage 1 (PizzaView_Dough.cpp).
@@ -96,11 +75,8 @@ class PizzaView : public KitchenFrame {
   void stirringDone();
 
   // Kitchen state (later stages add theirs).
-  int currentTool_ = 1;
+  ToolFlow tools_{*this};
   int progress_ = 0;
-  eng::Vec2 touchStart_;
-  std::vector<Tool> tools_;
-  eng::Node* hintTarget_ = nullptr;  // where ShowHint points the tools to
 
   // Stage 1 objects.
   eng::Sprite* mainBowl_ = nullptr;

@@ -71,70 +71,46 @@ void PizzaView::buildDough() {
     Sprite* panel = createSprite(this, look.panel, {look.home.x + kOffstage, look.home.y}, 0, 0, 1);
     panel->setOpacity(kUsed);
     Sprite* use = createSprite(this, look.use, kParked, 1, 1, 25);
-    tools_.push_back({panel, use, look.home});
+    tools_.add({.panel = panel, .use = use, .home = look.home});
   }
-  Sprite* jug = tools_[2].use;
+  Sprite* jug = tools_.tool(3).use;
   Vec2 jugCentre{jug->contentSize().width / 2, jug->contentSize().height / 2};
   createSprite(jug, "PV_UseTool_Water.png", jugCentre, 1, 1, -1);
   createSprite(jug, "PV_UseTool_JugBackPart.png", jugCentre, 1, 1, -2);
-  saltParticles_ = stoppedEmitter(tools_[3].use, "SaltParticle.plist", {23, 92}, 20);
+  saltParticles_ = stoppedEmitter(tools_.tool(4).use, "SaltParticle.plist", {23, 92}, 20);
   saltParticles_->setRotation(-210);
 
   doughMix_ = Animation::create({"PV_MainBowl_Itms_Mix_1.png", "PV_MainBowl_Itms_Mix_2.png",
                                  "PV_MainBowl_Itms_Mix_3.png", "PV_MainBowl_Itms_Mix_4.png"},
                                 0.1f);
-  hintTarget_ = mainBowl_;
-  currentTool_ = 1;
+  tools_.setHintTarget(mainBowl_);
   ToolOpen();
 }
 
-void PizzaView::doughBegan(Vec2 point) {
-  Tool* t = tool();
-  if (!t || !isReady(t->panel) || !hits(t->panel, point)) return;
-  TapSound();
-  hideHint();
-  t->panel->setVisible(false);
-  t->use->setPosition(point);
-  t->use->setTag(kDragTag);
-}
+void PizzaView::doughBegan(Vec2 point) { tools_.pick(point); }
 
 void PizzaView::doughMoved(Vec2 point) {
-  Tool* t = tool();
-  if (!t || t->use->tag() != kDragTag) return;
-  t->use->setPosition(point);
-  dummy()->setPosition(point);
-  if (currentTool_ == kStirrer) {
+  if (!tools_.drag(point)) return;
+  if (tools_.currentNumber() == kStirrer) {
     stir(point);
-  } else if (probeTouches(mainBowl_->boundingBox())) {
-    pour(currentTool_, t->use->position());
+  } else if (tools_.probeTouches(mainBowl_->boundingBox())) {
+    pour(tools_.currentNumber(), tools_.current()->use->position());
   }
 }
 
-void PizzaView::doughEnded(Vec2) {
-  Tool* t = tool();
-  if (!t || t->use->tag() != kDragTag) return;
-  // The stirrer goes back too; the dough keeps what stirring has done so far.
-  Sprite* panel = t->panel;
-  Sprite* use = t->use;
-  failedDrop(use, t->home, [this, panel, use] {
-    panel->setVisible(true);
-    ShowHint();
-    use->setPosition(kParked);
-  });
-}
+// The stirrer goes back too; the dough keeps what stirring has done so far.
+void PizzaView::doughEnded(Vec2) { tools_.release(); }
 
 // --- Pouring (tools 1 to 4).
 
 void PizzaView::pour(int k, Vec2 dropAt) {
-  Tool& t = tools_[static_cast<size_t>(k - 1)];
-  t.use->setTag(0);
-  t.panel->setOpacity(kUsed);
+  Tool& t = tools_.tool(k);
+  tools_.startUse();
   const PourLook& p = kPours[static_cast<size_t>(k - 1)];
   auto startPour = [this, k] { pourStep(k); };
   auto nextTool = [this, k] {
-    ++currentTool_;
-    ToolOpen();
-    if (k == 4) tools_[3].use->setPosition(kParked);
+    tools_.next();
+    if (k == 4) park(tools_.tool(4).use);
   };
   Vec2 away{dropAt.x + kOffstage, dropAt.y};
   ActionPtr sequence;
@@ -173,7 +149,7 @@ void PizzaView::pourStep(int k) {
   if (k == 3) waterParticles_->resetSystem();
   if (k == 4) {
     saltParticles_->resetSystem();
-    tools_[3].use->runAction(
+    tools_.tool(4).use->runAction(
         Repeat::create(Sequence::create(MoveBy::create(0.3, {-20, -20}), MoveBy::create(0.3, {20, 20})), 5));
   }
   Audio::instance().playEffect(kPours[static_cast<size_t>(k - 1)].sound, true);
@@ -188,7 +164,7 @@ void PizzaView::pourStep(int k) {
 void PizzaView::stir(Vec2 point) {
   Sprite* probe = dummy();
   probe->setPosition(point.x, point.y - kStirTipBelowFinger);
-  if (!probeTouches(kStirArea)) {
+  if (!tools_.probeTouches(kStirArea)) {
     if (probe->tag() == 1) {
       probe->setTag(0);
       Audio::instance().stopAllEffects();
@@ -214,9 +190,8 @@ void PizzaView::stir(Vec2 point) {
 
 void PizzaView::stirringDone() {
   progress_ = 0;
-  Tool& t = tools_[kStirrer - 1];
-  t.use->setTag(0);
-  t.panel->setOpacity(kUsed);
+  Tool& t = tools_.tool(kStirrer);
+  tools_.startUse();
   Audio::instance().stopAllEffects();
   dough_->stopAllActions();
   dough_->setPicture("PV_MainBowl_Itms_Mix_5.png");

@@ -11,7 +11,18 @@ using namespace eng;
 namespace {
 KitchenLook kitchenLook() {
   using L = KitchenLook;
-  return {L::Frame::B, 0, nullptr, 0, &ClsObj_Hint, 10, &Shopping_Setting, 50, L::PanelMove::MenuRightNextDown, "SV_BG.png", true, L::Carrier::ShopTable, L::NextStyle::None, false, L::Lock::None, {-1, -1}};
+  return {.frame = L::Frame::B,
+          .level = 0,
+          .hintHandle = &ClsObj_Hint,
+          .hintZ = 10,
+          .panelHandle = &Shopping_Setting,
+          .panelZ = 50,
+          .panelMove = L::PanelMove::MenuRightNextDown,
+          .background = "SV_BG.png",
+          .backgroundAtCentre = true,
+          .carrier = L::Carrier::ShopTable,
+          .next = L::NextStyle::None,
+          .lock = L::Lock::None};
 }
 
 // The shelf positions of kinds 1..14, in container coordinates; kind 5 has two.
@@ -50,6 +61,8 @@ std::string ShopingView::pictureOfTag(int tag) {
 ShopingView::ShopingView() : KitchenFrame(kitchenLook()) {
   // The next step after shopping is the kitchen, through the loading screen.
   isShoppingView = false;
+  // One stage, the shop; its touches go where the shop's own state says (touchBegan and on).
+  declareStages<ShopingView>({{.stage = 1, .build = &ShopingView::buildShop}});
 }
 
 // The frame has built the overlay, the panel, the input, the background and (through
@@ -65,7 +78,7 @@ Node* ShopingView::shopTableParent() {
   return shopContainer_;
 }
 
-Node* ShopingView::buildStage(int) {
+void ShopingView::buildShop() {
   shopTableParent();
   buildShelves();
   buildVegetableTable();
@@ -82,7 +95,7 @@ Node* ShopingView::buildStage(int) {
 
   dragItem_ = createSprite(this, shelfPicture(1), kParked, 1, 1, 10);
   dragItem_->setTag(0);
-  return shopContainer_;
+  setViewRoot(shopContainer_);
 }
 
 void ShopingView::itemPosSetUp() {

@@ -82,7 +82,7 @@ class ShopingView : public KitchenFrame {
   eng::Sprite* bagSlot(int index) const { return bagSlots_[index]; }
 
  protected:
-  eng::Node* buildStage(int stage) override;
+  void buildShop();
   eng::Node* shopTableParent() override;
   void touchBegan(eng::Vec2 point) override;
   void touchMoved(eng::Vec2 point) override;

@@ -5,48 +5,37 @@
 namespace {
 KitchenLook kitchenLook() {
   using L = KitchenLook;
-  return {L::Frame::B, 1, &SCV_WhichView, 6, &SweetCake_Hint, 10, &SweetCake_Setting, 50, L::PanelMove::NextLeftAndDown, "SCV_BG.png", false, L::Carrier::SecondBackground, L::NextStyle::PulseFast, false, L::Lock::BeganOnly, {-1, -1}};
+  return {.frame = L::Frame::B,
+          .level = 1,
+          .stageCounter = &SCV_WhichView,
+          .hintHandle = &SweetCake_Hint,
+          .hintZ = 10,
+          .panelHandle = &SweetCake_Setting,
+          .panelZ = 50,
+          .panelMove = L::PanelMove::NextLeftAndDown,
+          .background = "SCV_BG.png",
+          .backgroundAtCentre = false,
+          .carrier = L::Carrier::SecondBackground,
+          .next = L::NextStyle::PulseFast,
+          .press = L::Press::Wait,
+          .pressLock = 1.0f,
+          .lock = L::Lock::BeganOnly};
 }
 }  // namespace
 
-SweetCakeView::SweetCakeView() : CakeKitchen(kitchenLook()) {}
-
-eng::Node* SweetCakeView::buildStage(int stage) {
-  switch (stage) {
-    case 1: createView1(); break;
-    case 2: createView2(); break;
-    case 3: createView3(); break;
-    case 4: createView4(); break;
-    case 5: createView5(); break;
-    case 6: createView6(); break;
-    default: return nullptr;
-  }
-  return root();
-}
-
-void SweetCakeView::ownPick(eng::Vec2 point) {
-  switch (subView()) {
-    case 4: return pickColouring(point);
-    case 5: return pickBaking(point);
-    case 6: return pickDecorating(point);
-    default: return;
-  }
-}
-
-void SweetCakeView::ownDrag(eng::Vec2 point) {
-  switch (subView()) {
-    case 4: return dragColouring(point);
-    case 5: return dragBaking(point);
-    default: return;
-  }
+SweetCakeView::SweetCakeView() : CakeKitchen(kitchenLook()) {
+  using K = SweetCakeView;
+  declareStages<K>({
+      butterRow<K>(Advance::Direct),
+      ovenRow<K>(Advance::Loading),
+      batterRow<K>(Advance::Direct),
+      {.stage = 4, .build = &K::createView4, .began = &K::pickColouring, .moved = &K::dragColouring,
+       .ended = &K::releaseColouring, .hint = &K::hintColouring, .next = Advance::Direct},
+      {.stage = 5, .build = &K::createView5, .began = &K::pickBaking, .moved = &K::dragBaking,
+       .hint = &K::hintBaking, .next = Advance::Loading},
+      {.stage = 6, .build = &K::createView6, .began = &K::pickDecorating},
+  });
 }
 
 // The common release shows the picked thing again; only the big bowl has a place to go back to.
-void SweetCakeView::ownRelease(eng::Vec2) {
-  if (subView() == 4) colouring_.bigBowl->setPosition(kBigBowlHome);
-}
-
-void SweetCakeView::ownHint(int task) {
-  if (subView() == 4) hintColouring(task);
-  if (subView() == 5) hintBaking(task);
-}
+void SweetCakeView::releaseColouring(eng::Vec2) { colouring_.bigBowl->setPosition(kBigBowlHome); }

@@ -67,15 +67,6 @@ class SweetCakeView : public CakeKitchen {
   void openV6SubPanel();
   void closeV6SubPanel();
 
- protected:
-  eng::Node* buildStage(int stage) override;
-  bool advancesThroughLoading(int newStage) const override { return newStage % 3 == 0; }
-  eng::ScenePtr freshKitchenScene() const override { return createScene(); }
-  void ownPick(eng::Vec2 point) override;
-  void ownDrag(eng::Vec2 point) override;
-  void ownRelease(eng::Vec2 point) override;
-  void ownHint(int task) override;
-
  private:
   void createView4();
   void createView5();
@@ -83,6 +74,7 @@ class SweetCakeView : public CakeKitchen {
 
   void pickColouring(eng::Vec2 point);
   void dragColouring(eng::Vec2 point);
+  void releaseColouring(eng::Vec2 point);
   void shareOutTick();
   void stir(int bowl);
   void hintColouring(int task);
