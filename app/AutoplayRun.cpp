@@ -1,13 +1,15 @@
 #include "app/AutoplayRun.h"
 
 #include "autoplay/Autoplay.h"
+#include "platform/ads/RecordingAdService.h"
 #include "platform/headless/HeadlessLoop.h"
 
 namespace app {
 
-std::string runAutoplay(int firstLevel, int lastLevel) {
+std::string runAutoplay(int firstLevel, int lastLevel, bool scriptedAds) {
   eng::HeadlessLoop loop;
   autoplay::Driver driver([&loop] { loop.step(); });
+  if (scriptedAds) driver.scriptAds([](std::string_view event) { eng::RecordingAdService::fire(event); });
   autoplay::Result result = autoplay::run(driver, firstLevel, lastLevel);
   if (result.ok) return "";
   return result.message.empty() ? std::string("the autoplay stopped") : result.message;

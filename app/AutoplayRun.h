@@ -6,7 +6,8 @@
 namespace app {
 
 // An empty text when levels first..last were played to the end; otherwise what the autoplay
-// was waiting for (a build without the autoplay library says so).
-std::string runAutoplay(int firstLevel, int lastLevel);
+// was waiting for (a build without the autoplay library says so). With `scriptedAds` the run's
+// ad service is the scripted one, which sends nothing by itself: the autoplay sends its events.
+std::string runAutoplay(int firstLevel, int lastLevel, bool scriptedAds);
 
 }  // namespace app

@@ -43,10 +43,12 @@ int runScriptAndOutputs(const Options& o, GameSession& session, const ScriptRunn
   ScriptRunner runner(session, shot, out, err);
   int code = ScriptRunner::kOk;
   if (o.autoplay) {
-    std::string stuck = runAutoplay(o.firstLevel, o.lastLevel);
+    std::string stuck = runAutoplay(o.firstLevel, o.lastLevel, session.recordingAds() != nullptr);
     if (!stuck.empty()) {
       err << "autoplay: " << stuck << "\n";
       code = ScriptRunner::kStepFailed;
+    } else if (o.firstLevel == 1 && o.lastLevel == 5) {
+      out << "autoplay: all five levels played to the end, from the title screen back to the level select\n";
     } else {
       out << "autoplay: levels " << o.firstLevel << " to " << o.lastLevel << " played to the end\n";
     }

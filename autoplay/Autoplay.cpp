@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/Director.h"
+#include "engine/HostBridge.h"
 #include "engine/Log.h"
 #include "game/GlobalVariables.h"
 
@@ -16,6 +17,9 @@ Result run(Driver& driver, int firstLevel, int lastLevel, double timeLimitSecond
     players[name] = std::move(p);
   }
   Goal goal{firstLevel, lastLevel, firstLevel};
+  // A scripted ad service has a rewarded video ready, as a phone's has soon after launch, so
+  // the levels that start locked are locked and have to be opened by watching a video.
+  driver.adEvent(eng::host_events::kRewardLoaded);
   const double start = driver.time();
   int visitsWithoutProgress = 0;
   std::string lastScreen;

@@ -106,4 +106,10 @@ bool Driver::waitUntil(const std::function<bool()>& done, double seconds) {
   return done();
 }
 
+void Driver::adEvent(std::string_view event) {
+  if (!sendAdEvent_) return;
+  sendAdEvent_(event);
+  frames();
+}
+
 }  // namespace autoplay

@@ -3,6 +3,7 @@
 // touches and keys, frame by frame, as a child at the screen would.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Node.h"
@@ -37,9 +38,19 @@ class Driver {
   // Steps until `done` is true (checked every frame) or `seconds` pass; true when done.
   bool waitUntil(const std::function<bool()>& done, double seconds);
 
+  // --- The ad service's side, when the run scripts it (a headless run's scripted service
+  // sends nothing by itself): the autoplay then sends what a phone's ad service would, a
+  // video ready after launch and the reward once a video is watched. Unset, the service
+  // sends its own events (the desktop one) or none.
+  void scriptAds(std::function<void(std::string_view event)> send) { sendAdEvent_ = std::move(send); }
+  bool adsScripted() const { return static_cast<bool>(sendAdEvent_); }
+  // Sends the event when the ads are scripted, then runs a frame so the game hears it.
+  void adEvent(std::string_view event);
+
  private:
   void queueTouch(int phase, eng::Vec2 at);
   std::function<void()> stepFrame_;
+  std::function<void(std::string_view)> sendAdEvent_;
 };
 
 }  // namespace autoplay

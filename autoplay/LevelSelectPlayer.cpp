@@ -1,11 +1,13 @@
-// The level select: tap the level the goal asks for. A locked level (video badge shown) is
-// tapped, the pop-up's watch button pressed, and the player waits for the reward to open it.
+// The level select: first every locked level the run is to play is opened by a rewarded video
+// (the level tapped, the pop-up's watch button pressed, the reward waited for), then the level
+// the goal asks for is tapped.
 //
 // The reward has to come from the ad service. The desktop service delivers one a few seconds
-// after the video starts. The scripted/recording service of a headless run sends nothing by
-// itself, but it never loads a video either, and with no video ever loaded no level is
-// locked, so a headless autoplay never reaches the wait.
+// after the video starts. The scripted service of a headless run sends nothing by itself: the
+// autoplay sends its events (Driver::adEvent). A run whose service never loads a video has no
+// locked level, so it never waits for a reward.
 #include "autoplay/Players.h"
+#include "engine/HostBridge.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
@@ -26,23 +28,38 @@ class LevelSelectPlayer : public ScreenPlayer {
  public:
   std::string screen() const override { return "Level_Screen"; }
   std::string play(Driver& d, Goal& goal) override {
-    const std::string picture = eng::format("LevelScreen_Level%d.png", goal.levelToPlay);
-    eng::Node* level = d.findByPicture(picture);
-    if (!level) return picture;
-    if (!d.waitUntil([&] { return level->scaleX() > 0.8f; }, 5)) return "level " + std::to_string(goal.levelToPlay) + " to unfold";
-    eng::Node* badge = childWithPicture(level, "VideoBtn.png");
-    if (badge && Driver::isShown(badge)) {
-      eng::Node* watch = d.findByPicture("WatchBtn.png");
-      if (!watch) return "the video pop-up's watch button";
-      d.tap(Driver::worldPosition(level));
-      if (!d.waitUntil([&] { return watch->parent()->scale() > 0.95f; }, 2)) return "the video pop-up to open";
-      d.tap(Driver::worldPosition(watch));
-      if (!d.waitUntil([&] { return !Driver::isShown(badge); }, kRewardWaitSeconds))
-        return "the rewarded video's reward for level " + std::to_string(goal.levelToPlay);
-      if (!d.waitUntil([&] { return watch->parent()->scale() == 0; }, 2)) return "the video pop-up to close";
-    }
+    for (int n = goal.levelToPlay; n <= goal.lastLevel; ++n)
+      if (auto waitingFor = openIfLocked(d, n); !waitingFor.empty()) return waitingFor;
+    eng::Node* level = unfolded(d, goal.levelToPlay);
+    if (!level) return "level " + std::to_string(goal.levelToPlay) + " to unfold";
     d.tap(Driver::worldPosition(level));
     if (!d.waitUntil([&] { return d.screen() != "Level_Screen"; }, 5)) return "the supermarket after the level tap";
+    return "";
+  }
+
+ private:
+  static eng::Node* unfolded(Driver& d, int n) {
+    eng::Node* level = d.findByPicture(eng::format("LevelScreen_Level%d.png", n));
+    if (!level || !d.waitUntil([&] { return level->scaleX() > 0.8f; }, 5)) return nullptr;
+    return level;
+  }
+
+  // A level with its video badge showing: tap it, watch the video, wait for the reward.
+  static std::string openIfLocked(Driver& d, int n) {
+    eng::Node* level = unfolded(d, n);
+    if (!level) return "level " + std::to_string(n) + " to unfold";
+    eng::Node* badge = childWithPicture(level, "VideoBtn.png");
+    if (!badge || !Driver::isShown(badge)) return "";
+    eng::Node* watch = d.findByPicture("WatchBtn.png");
+    if (!watch) return "the video pop-up's watch button";
+    d.tap(Driver::worldPosition(level));
+    if (!d.waitUntil([&] { return watch->parent()->scale() > 0.95f; }, 2)) return "the video pop-up to open";
+    d.tap(Driver::worldPosition(watch));
+    d.adEvent(eng::host_events::kRewardEarned);  // the video was watched to the end
+    if (!d.waitUntil([&] { return !Driver::isShown(badge); }, kRewardWaitSeconds))
+      return "the rewarded video's reward for level " + std::to_string(n);
+    if (!d.waitUntil([&] { return watch->parent()->scale() == 0; }, 2)) return "the video pop-up to close";
+    eng::Log::debug("autoplay", "level " + std::to_string(n) + " opened by a rewarded video");
     return "";
   }
 };
