@@ -11,6 +11,7 @@
 
 namespace {
 GameApp* gInstance = nullptr;
+int gLive = 0;
 
 // The process-wide owner the native entry keeps the application object in.
 std::unique_ptr<GameApp>& owner() {
@@ -28,13 +29,19 @@ constexpr DeviceRow kDevices[] = {
 };
 }  // namespace
 
-GameApp::GameApp() { gInstance = this; }
+GameApp::GameApp() {
+  gInstance = this;
+  ++gLive;
+}
 
 GameApp::~GameApp() {
+  --gLive;
   if (gInstance == this) gInstance = nullptr;
 }
 
 GameApp* GameApp::instance() { return gInstance; }
+
+int GameApp::liveCount() { return gLive; }
 
 void GameApp::initGLContextAttrs() {
   eng::SurfaceAttributes a;

@@ -13,6 +13,8 @@ class GameApp {
 
   // The one instance made by the native entry (nullptr before it ran).
   static GameApp* instance();
+  // How many application objects are alive: one after the native entry, however often it ran.
+  static int liveCount();
 
   // Asked by the platform before it makes the drawing surface.
   void initGLContextAttrs();

@@ -2,8 +2,12 @@
 
 #include <cstdlib>
 
+#ifndef COOKING_APP_ID
+#error "COOKING_APP_ID (the app's id, from android/gradle.properties) is set by the build"
+#endif
+
 namespace {
-constexpr const char* kDefaultStorePage = "https://play.google.com/store/apps/details?id=com.kitchen.cooking";
+constexpr const char* kDefaultStorePage = "https://play.google.com/store/apps/details?id=" COOKING_APP_ID;
 }
 
 std::string storePageUrl() {

@@ -76,12 +76,23 @@ TEST(Lifecycle, BackgroundSilencesAndStopsForegroundRestoresMusicAtSevenTenthsEv
   EXPECT_FLOAT_EQ(Audio::instance().effectsVolume(), 1.0f);
 }
 
+// The library can be initialised again in the same process (the activity is made anew): the
+// earlier application object goes, and the new one is the one the engine launches.
 TEST(NativeEntry, ReplacesAnEarlierApplicationObject) {
   GameHarness h;
-  GameApp* first = GameApp::instance();
+  ASSERT_EQ(GameApp::liveCount(), 1);
   cookingNativeEntry();
-  EXPECT_NE(GameApp::instance(), nullptr);
-  EXPECT_NE(GameApp::instance(), first);
+  EXPECT_EQ(GameApp::liveCount(), 1) << "the earlier object was not destroyed";
+  ASSERT_NE(GameApp::instance(), nullptr);
+  Director::instance().reset();
+  Director::instance().setFrameSize({768, 1400});
+  EXPECT_TRUE(GameApp::instance()->applicationDidFinishLaunching());
+  h.step();
+  EXPECT_EQ(h.screen(), "MainScreen");
+  EXPECT_EQ(Director::instance().designSize(), Size(768, 1400));
+  cookingNativeShutdown();
+  EXPECT_EQ(GameApp::liveCount(), 0);
+  EXPECT_EQ(GameApp::instance(), nullptr);
 }
 
 TEST(BannerAllowance, AFreshLayerWithNoBannerIsAnchoredAtTheBottomAndKeepsItsHeight) {
