@@ -59,7 +59,17 @@ Assets& Assets::instance() {
   return assets;
 }
 
-Assets::Assets() : root_(COOKING_RESOURCES) {}
+#ifndef COOKING_ART
+#define COOKING_ART ""
+#endif
+
+Assets::Assets() : root_(COOKING_RESOURCES), art_(COOKING_ART) {}
+
+void Assets::setArtFolder(const std::filesystem::path& folder) {
+  art_ = folder;
+  files_.clear();
+  found_.clear();
+}
 
 void Assets::setResourceRoot(const std::filesystem::path& root) {
   root_ = root;
@@ -94,6 +104,13 @@ void Assets::loadManifest() {
     }
   }
   for (auto& p : problems_) Log::error("asset manifest: " + p);
+  // Not an error: the game plays as well with its labelled boxes; said once per process.
+  static bool told = false;
+  if (!told && (art_.empty() || !std::filesystem::is_directory(art_, ec))) {
+    told = true;
+    Log::debug("assets", "the picture art is not installed (" + (art_.empty() ? std::string("no art folder") : art_.string()) +
+                             "), so pictures are drawn as labelled boxes: run scripts/deps.sh, then build again");
+  }
 }
 
 // name | WxH | shape | #rrggbb | label
@@ -140,30 +157,48 @@ std::optional<std::filesystem::path> Assets::requireFile(const std::string& name
   return f;
 }
 
+std::optional<std::filesystem::path> Assets::pictureFile(const std::string& name) const {
+  if (auto f = file(name)) return f;
+  if (art_.empty() || !isBareFileName(name)) return std::nullopt;
+  std::error_code ec;
+  auto p = art_ / name;
+  if (std::filesystem::is_regular_file(p, ec)) return p;
+  return std::nullopt;
+}
+
 const PictureInfo* Assets::picture(const std::string& name) {
   if (auto it = found_.find(name); it != found_.end()) return it->second;
   loadManifest();
   const PictureInfo* info = nullptr;
-  if (auto f = file(name)) {
+  auto m = manifest_.find(name);
+  if (auto f = pictureFile(name)) {
     PictureInfo real;
     real.name = name;
     real.file = *f;
-    auto m = manifest_.find(name);
-    if (auto size = readPngSize(*f)) {
-      real.size = *size;
-    } else if (m != manifest_.end()) {
+    // The manifest's size wins: hit boxes, probes and fits must not change with the art.
+    if (m != manifest_.end()) {
       real.size = m->second.size;
+      real.placeholder = m->second.placeholder;
+    } else if (auto size = readPngSize(*f)) {
+      real.size = *size;
     }
-    if (m != manifest_.end()) real.placeholder = m->second.placeholder;
     info = &(files_[name] = real);
-  } else if (auto it = manifest_.find(name); it != manifest_.end()) {
-    info = &it->second;
+  } else if (m != manifest_.end()) {
+    info = &m->second;
   } else {
     reportMissing(name, "picture");
     return nullptr;  // asked again, it is reported again (tests clear the list)
   }
   found_.emplace(name, info);  // map nodes never move, so the pointer stays good
   return info;
+}
+
+std::vector<std::string> Assets::fallbacks() const {
+  std::vector<std::string> out;
+  for (const auto& [name, info] : found_)
+    if (!info->file && info->placeholder.shape != "invisible") out.push_back(name);
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 ParticleConfig Assets::particleConfig(const std::string& name) {

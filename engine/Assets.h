@@ -1,9 +1,11 @@
 #pragma once
 // Pictures, sounds and particle files by bare file name.
 //
-// A picture that is a real file under the resource folder is used as it is (its size read from
-// the file). Otherwise the asset manifest (every "*.txt" file in the folder's "manifest"
-// sub-folder) gives it a size and a placeholder look, so hit tests work without the art.
+// A picture that is a real file under the resource folder, or in the art folder that the build
+// draws the picture catalogue into, is used as it is. The asset manifest (every "*.txt" file in
+// the resource folder's "manifest" sub-folder) gives every picture its size, so hit tests never
+// depend on the art, and a placeholder look for pictures without a file: those are drawn as
+// labelled boxes and remembered as fallbacks. A missing art folder is said once in the log.
 // A name in neither place is an error that is logged once and remembered for tests.
 // Each picture is looked up once and each particle file parsed once per resource folder.
 #include <filesystem>
@@ -37,6 +39,9 @@ class Assets {
 
   void setResourceRoot(const std::filesystem::path& root);
   const std::filesystem::path& resourceRoot() const { return root_; }
+  // The folder of the drawn picture art (the build tree's art/ by default); empty for none.
+  void setArtFolder(const std::filesystem::path& folder);
+  const std::filesystem::path& artFolder() const { return art_; }
 
   // The picture's size and look, or nullptr (logged once, remembered as missing).
   const PictureInfo* picture(const std::string& name);
@@ -51,6 +56,9 @@ class Assets {
   // Every name asked for that exists nowhere, in the order first asked.
   const std::vector<std::string>& missing() const { return missing_; }
   void clearMissing() { missing_.clear(); }
+  // Every visible picture asked for (since the resource or art folder was set) that has no
+  // file, so it is drawn as its labelled box; sorted by name.
+  std::vector<std::string> fallbacks() const;
   // Manifest lines that could not be read ("file:line: problem").
   const std::vector<std::string>& manifestProblems() const { return problems_; }
   const std::map<std::string, PictureInfo>& manifest();
@@ -61,7 +69,10 @@ class Assets {
   void parseManifestLine(const std::string& line, const std::string& where);
   void reportMissing(const std::string& name, const char* kind);
 
+  std::optional<std::filesystem::path> pictureFile(const std::string& name) const;
+
   std::filesystem::path root_;
+  std::filesystem::path art_;
   bool loaded_ = false;
   std::map<std::string, PictureInfo> manifest_;
   std::map<std::string, PictureInfo> files_;

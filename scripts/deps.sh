@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, test and play.
+# Installs the Debian packages the game needs to build, test and play, then the pinned icon set
+# its pictures are drawn from (scripts/install_art.sh).
 # As root (or with password-less sudo) it installs them; otherwise it prints the
 # exact apt-get line to run and fails.
 set -euo pipefail
+cd "$(dirname "$0")"
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
@@ -12,13 +14,22 @@ PACKAGES=(
   openjdk-17-jdk-headless
   fonts-quicksand fonts-dejavu-core
   xvfb xauth xdotool libx11-dev
+  librsvg2-bin
 )
+# Node and npm install the icon set. A Node from elsewhere that brings its own npm (or corepack)
+# is used as it is: Debian's npm cannot sit beside it.
+if ! command -v node >/dev/null 2>&1; then
+  PACKAGES+=(nodejs npm)
+elif ! command -v npm >/dev/null 2>&1 && ! command -v corepack >/dev/null 2>&1 &&
+     [ ! -f /usr/lib/node_modules/corepack/dist/corepack.js ]; then
+  PACKAGES+=(npm)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && exec ./install_art.sh
 
 line="apt-get install -y --no-install-recommends ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
@@ -34,3 +45,4 @@ echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+exec ./install_art.sh

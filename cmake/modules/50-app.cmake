@@ -27,3 +27,8 @@ function(cooking_link_frame_draw_bench)
   endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL cooking_link_frame_draw_bench)
+
+# The game is played with its picture art: building the game draws what changed.
+if(TARGET art)
+  add_dependencies(cooking art)
+endif()

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "engine/Assets.h"
 #include "tests/app/MiniJson.h"
 #include "tests/app/Subprocess.h"
 
@@ -213,19 +214,30 @@ struct Surface {
   }
 };
 
-// Close to the placeholder colour of the picture (its shading lightens it a little).
+// Close to the colour the picture has at that point: its drawn art when the art is built,
+// otherwise its placeholder colour (the placeholder's shading lightens it a little).
 bool near(SDL_Color c, unsigned rgb) {
   auto d = [](int a, int b) { return a > b ? a - b : b - a; };
   return d(c.r, (rgb >> 16) & 255) < 60 && d(c.g, (rgb >> 8) & 255) < 60 && d(c.b, rgb & 255) < 60;
 }
 
+struct Piece {
+  const char* what;
+  const char* picture;
+  float x, y;    // where the picture's centre is
+  float dy;      // the point looked at, this far above (negative: below) the centre
+  unsigned placeholderColor;
+
+  unsigned expectedColor() const {
+    Surface art((eng::Assets::instance().artFolder() / picture).string());
+    if (!art.s) return placeholderColor;
+    SDL_Color c = art.at(art.s->w / 2.0f, art.s->h / 2.0f + dy, static_cast<float>(art.s->w), static_cast<float>(art.s->h));
+    return static_cast<unsigned>(c.r << 16 | c.g << 8 | c.b);
+  }
+};
+
 TEST(CookingRun, TitleScreenShotsShowItsPiecesWhereTheyBelong) {
   std::filesystem::create_directories(COOKING_ARTIFACTS);
-  struct Piece {
-    const char* what;
-    float x, y;  // a point inside the piece, below its label
-    unsigned color;
-  };
   struct Orientation {
     const char* size;
     const char* file;
@@ -233,14 +245,15 @@ TEST(CookingRun, TitleScreenShotsShowItsPiecesWhereTheyBelong) {
     std::vector<Piece> pieces;
   };
   // Where the title screen puts them once everything has arrived (3.5 s): title (300, 544),
-  // character (1172, 356) - off the right edge in portrait -, play (654, 196), sound (452, 128).
+  // character (1172, 356) - off the right edge in portrait -, play (654, 196), sound (452, 128);
+  // each looked at below its label.
+  const Piece title{"title", "MainScreen_Title.png", 300, 544, -120, 0xff6f91};
+  const Piece character{"character", "MainScreen_Charecter.png", 1172, 356, -200, 0xf6a96b};
+  const Piece play{"play button", "MainScreen_PlayBtn.png", 654, 196, -80, 0x6bcb77};
+  const Piece sound{"sound button", "MainScreen_SoundOn.png", 452, 128, -42, 0x4d96ff};
   const Orientation orientations[] = {
-      {"1400x768", "title_landscape.png", 1400, 768,
-       {{"title", 300, 544 - 120, 0xff6f91}, {"character", 1172, 356 - 200, 0xf6a96b},
-        {"play button", 654, 196 - 80, 0x6bcb77}, {"sound button", 452, 128 - 42, 0x4d96ff}}},
-      {"768x1400", "title_portrait.png", 768, 1400,
-       {{"title", 300, 544 - 120, 0xff6f91}, {"play button", 654, 196 - 80, 0x6bcb77},
-        {"sound button", 452, 128 - 42, 0x4d96ff}}},
+      {"1400x768", "title_landscape.png", 1400, 768, {title, character, play, sound}},
+      {"768x1400", "title_portrait.png", 768, 1400, {title, play, sound}},
   };
   for (const auto& o : orientations) {
     TempFolder dir;
@@ -253,8 +266,8 @@ TEST(CookingRun, TitleScreenShotsShowItsPiecesWhereTheyBelong) {
     EXPECT_EQ(s.s->w, static_cast<int>(o.w));
     EXPECT_EQ(s.s->h, static_cast<int>(o.h));
     for (const auto& p : o.pieces) {
-      SDL_Color c = s.at(p.x, p.y, o.w, o.h);
-      EXPECT_TRUE(near(c, p.color)) << o.file << ": the " << p.what << " is not at (" << p.x << ", " << p.y
+      SDL_Color c = s.at(p.x, p.y + p.dy, o.w, o.h);
+      EXPECT_TRUE(near(c, p.expectedColor())) << o.file << ": the " << p.what << " is not at (" << p.x << ", " << p.y + p.dy
                                     << "): found #" << std::hex << (c.r << 16 | c.g << 8 | c.b);
     }
   }

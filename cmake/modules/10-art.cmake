@@ -1,0 +1,30 @@
+# The picture art: the catalogue (Resources/art/*.txt and our drawings in Resources/art/drawings/)
+# composed from the pinned icon set and rasterised into one PNG per picture, at the size the
+# manifest gives it, in the build tree's art/ folder, which the game searches after Resources/.
+# Reruns only when the catalogue, a drawing, the manifest or the builder changes; only changed
+# pictures are rasterised again. Without Node, rsvg-convert or the icon set (scripts/deps.sh
+# installs all three) the game draws labelled boxes instead and says so once in its log.
+set(COOKING_ART_DIR "${CMAKE_BINARY_DIR}/art")
+target_compile_definitions(engine PUBLIC COOKING_ART="${COOKING_ART_DIR}")
+
+set(COOKING_ICONS "${CMAKE_SOURCE_DIR}/scripts/art/node_modules/@iconify-json/fluent-emoji-flat/icons.json")
+find_program(COOKING_NODE node)
+find_program(COOKING_RSVG rsvg-convert)
+if(NOT COOKING_NODE OR NOT COOKING_RSVG OR NOT EXISTS "${COOKING_ICONS}")
+  message(STATUS "Picture art not built (needs node, rsvg-convert and the icon set: run scripts/deps.sh, then configure again)")
+  set(COOKING_ART_BUILT OFF)
+  return()
+endif()
+set(COOKING_ART_BUILT ON)
+
+file(GLOB COOKING_ART_INPUTS CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/Resources/art/*.txt ${CMAKE_SOURCE_DIR}/Resources/art/drawings/*.svg
+     ${CMAKE_SOURCE_DIR}/Resources/manifest/*.txt ${CMAKE_SOURCE_DIR}/scripts/art/*.mjs)
+add_custom_command(
+  OUTPUT ${COOKING_ART_DIR}/report.txt
+  COMMAND ${COOKING_NODE} ${CMAKE_SOURCE_DIR}/scripts/art/build.mjs --resources ${CMAKE_SOURCE_DIR}/Resources
+          --icons ${COOKING_ICONS} --out ${COOKING_ART_DIR} --rasteriser ${COOKING_RSVG} --jobs 6
+  DEPENDS ${COOKING_ART_INPUTS} ${COOKING_ICONS}
+  COMMENT "Drawing the picture art"
+  VERBATIM)
+add_custom_target(art ALL DEPENDS ${COOKING_ART_DIR}/report.txt)
