@@ -67,10 +67,12 @@ ParsedLine parseScriptLine(std::string_view line) {
 
   if (auto it = numberCommands().find(name); it != numberCommands().end()) {
     const Shape& shape = it->second;
-    if (args < shape.minNumbers || args > shape.maxNumbers)
-      return ScriptProblem{"'" + name + "' takes " +
-                           (shape.maxNumbers == 0 ? std::string("nothing") : "'" + std::string(shape.usage) + "'") +
-                           ", got " + std::to_string(args) + " value" + (args == 1 ? "" : "s")};
+    if (args < shape.minNumbers || args > shape.maxNumbers) {
+      std::string takes = "nothing";
+      if (shape.maxNumbers != 0) takes = std::string("'").append(shape.usage).append("'");
+      return ScriptProblem{"'" + name + "' takes " + takes + ", got " + std::to_string(args) + " value" +
+                           (args == 1 ? "" : "s")};
+    }
     ScriptCommand c{shape.kind, {}, {}};
     for (size_t i = 1; i < w.size(); ++i) {
       double v = 0;
