@@ -5,16 +5,6 @@
 #include "engine/Log.h"
 
 namespace eng {
-namespace {
-// Plain pointers are safe for the frame: removed nodes wait in the frame's graveyard.
-// One walk finds the nodes with actions and those with timers; what the action phase adds
-// (actions, timers, nodes) starts in the next frame anyway.
-void collect(Node* n, std::vector<Node*>& withActions, std::vector<Node*>& withTimers) {
-  if (n->hasActions()) withActions.push_back(n);
-  if (n->hasTimers()) withTimers.push_back(n);
-  for (auto& c : n->children()) collect(c.get(), withActions, withTimers);
-}
-}  // namespace
 
 Director& Director::instance() {
   static Director d;
@@ -80,6 +70,31 @@ void Director::stepScene(Scene* scene, const std::vector<Node*>& nodes, double d
   stepping_ = nullptr;
 }
 
+// Plain pointers are safe for the frame: removed nodes wait in the frame's graveyard, and any
+// removal or destruction changes the graph generation, so the lists are made again before the
+// next frame uses them. One walk finds the nodes with actions and those with timers; what the
+// action phase adds (actions, timers, nodes) starts in the next frame anyway.
+void Director::collect(Node* n, std::vector<Node*>& withActions, std::vector<Node*>& withTimers) {
+  if (n->hasActions()) withActions.push_back(n);
+  if (n->hasTimers()) withTimers.push_back(n);
+  for (auto& c : n->children()) collect(c.get(), withActions, withTimers);
+}
+
+void Director::collectWork(Scene* running, Scene* incoming) {
+  const Scene* scenes[2] = {running, incoming};
+  if (workValid_ && workGeneration_ == Node::graphGeneration() && workScenes_[0] == scenes[0] &&
+      workScenes_[1] == scenes[1])
+    return;  // nothing joined, left or moved: last frame's lists are still right
+  for (int i = 0; i < 2; ++i) {
+    work_[i].actions.clear();
+    work_[i].timers.clear();
+    if (Scene* s = i == 0 ? running : incoming) collect(s, work_[i].actions, work_[i].timers);
+    workScenes_[i] = scenes[i];
+  }
+  workGeneration_ = Node::graphGeneration();
+  workValid_ = true;
+}
+
 void Director::mainLoop(double dt) {
   if (!animating_) return;
   if (dt < 0) dt = 0;
@@ -94,11 +109,7 @@ void Director::mainLoop(double dt) {
   dispatcher_.dispatchQueued(running.get(), isInTransition());
 
   Node::setActionPhase(true);
-  for (int i = 0; i < 2; ++i) {
-    work_[i].actions.clear();
-    work_[i].timers.clear();
-    if (Scene* s = (i == 0 ? running : incoming).get()) collect(s, work_[i].actions, work_[i].timers);
-  }
+  collectWork(running.get(), incoming.get());
   stepScene(running.get(), work_[0].actions, dt, false);
   stepScene(incoming.get(), work_[1].actions, dt, false);
   Node::setActionPhase(false);
@@ -145,6 +156,7 @@ void Director::finishTransition() {
 }
 
 void Director::reset() {
+  workValid_ = false;
   if (incoming_) incoming_->onExit();
   if (running_) running_->onExit();
   incoming_.reset();

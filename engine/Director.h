@@ -122,11 +122,18 @@ class Director {
   unsigned long frames_ = 0;
   std::function<void()> draw_;
   EventDispatcher dispatcher_;
-  // Per scene (running, incoming): the nodes with actions and with timers this frame.
+  // Per scene (running, incoming): the nodes with actions and with timers, in draw order. Kept
+  // from frame to frame while no tree changes (Node::graphGeneration()), so a steady frame
+  // steps what runs without walking the scenes.
   struct FrameWork {
     std::vector<Node*> actions, timers;
   };
   FrameWork work_[2];
+  const Scene* workScenes_[2] = {nullptr, nullptr};
+  unsigned long workGeneration_ = 0;
+  bool workValid_ = false;
+  void collectWork(Scene* running, Scene* incoming);
+  static void collect(Node* n, std::vector<Node*>& withActions, std::vector<Node*>& withTimers);
   Scene* stepping_ = nullptr;  // the scene whose actions or timers run right now
 };
 

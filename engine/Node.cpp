@@ -18,13 +18,17 @@ bool gInActionPhase = false;
 unsigned gActionPhase = 1;
 const char* kUpdateKey = "__update";
 std::vector<std::shared_ptr<Node>>* gGraveyard = nullptr;
+unsigned long gGraphGeneration = 0;
 }  // namespace
+
+unsigned long Node::graphGeneration() { return gGraphGeneration; }
 
 std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
 
 Node::Node() = default;
 
 Node::~Node() {
+  ++gGraphGeneration;
   for (auto& c : children_) c->setParent(nullptr);
 }
 
@@ -44,6 +48,7 @@ void Node::addChild(std::shared_ptr<Node> child, int z, int tag) {
   child->arrival_ = nextArrival_++;
   children_.push_back(child);
   childrenDirty_ = true;
+  ++gGraphGeneration;
   if (running_) child->onEnter();
 }
 
@@ -59,6 +64,7 @@ void Node::removeChild(Node* child) {
 void Node::removeChildAt(size_t index, bool cleanup) {
   std::shared_ptr<Node> child = children_[index];  // keeps it alive through onExit
   children_.erase(children_.begin() + static_cast<long>(index));
+  ++gGraphGeneration;
   if (child->running_) child->onExit();
   if (cleanup) {
     child->stopAllActions();
@@ -74,13 +80,7 @@ void Node::removeAllChildren() {
   while (!children_.empty()) removeChildAt(children_.size() - 1, true);
 }
 
-const std::vector<std::shared_ptr<Node>>& Node::children() const {
-  sortChildrenIfNeeded();
-  return children_;
-}
-
-void Node::sortChildrenIfNeeded() const {
-  if (!childrenDirty_) return;
+void Node::sortChildren() const {
   std::stable_sort(children_.begin(), children_.end(), [](const auto& a, const auto& b) {
     return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_;
   });
@@ -105,6 +105,7 @@ void Node::setLocalZOrder(int z) {
   if (parent_) {
     arrival_ = parent_->nextArrival_++;
     parent_->childrenDirty_ = true;
+    ++gGraphGeneration;
   }
 }
 
@@ -184,6 +185,7 @@ Action* Node::runAction(ActionPtr action) {
   if (!action) return nullptr;
   Action* raw = action.get();
   action->start(this);
+  if (actions_.empty()) ++gGraphGeneration;  // the director steps this node from now on
   actions_.push_back({std::move(action), gInActionPhase ? gActionPhase : 0u});
   return raw;
 }
@@ -204,12 +206,18 @@ void Node::stepActions(double dt) {
     auto& after = actions_[i];  // the vector may have grown
     if (after.action && after.action->isDone()) {
       ActionPtr finished = std::move(after.action);
+      emptySlots_ = true;
       finished->stop();
     }
   }
   steppingActions_ = false;
+  if (emptySlots_) dropEmptyActionSlots();
+  if (!retired_.empty()) retired_.clear();
+}
+
+void Node::dropEmptyActionSlots() {
   std::erase_if(actions_, [](const RunningAction& r) { return !r.action; });
-  retired_.clear();
+  emptySlots_ = false;
 }
 
 void Node::stopAction(Action* action) {
@@ -218,10 +226,11 @@ void Node::stopAction(Action* action) {
     ActionPtr a = std::move(slot.action);
     a->cancel();
     a->stop();
+    emptySlots_ = true;
     if (steppingActions_) {
       retired_.push_back(std::move(a));  // its step is still on the stack
     } else {
-      std::erase_if(actions_, [](const RunningAction& r) { return !r.action; });
+      dropEmptyActionSlots();
     }
     return;
   }
@@ -257,6 +266,7 @@ void Node::schedule(std::function<void(float)> fn, const std::string& key, float
                     float delay) {
   unschedule(key);
   if (!fn) return;  // nothing to call: an empty call would throw in the frame
+  if (timers_.empty()) ++gGraphGeneration;  // the director steps this node's timers from now on
   timers_.push_back(std::make_unique<Timer>(std::move(fn), key, interval, repeat, delay));
   if (gInActionPhase) timers_.back()->phase = gActionPhase;
 }
@@ -311,6 +321,7 @@ void Node::stepTimers(double dt) {
     if (over && i < timers_.size() && timers_[i].get() == t) retiredTimers_.push_back(std::move(timers_[i]));
   }
   steppingTimers_ = false;
+  if (retiredTimers_.empty()) return;  // every slot emptied while stepping went there
   std::erase_if(timers_, [](const auto& t) { return !t; });
   retiredTimers_.clear();
 }

@@ -33,7 +33,10 @@ class Node : public std::enable_shared_from_this<Node> {
   void removeChild(Node* child);
   void removeAllChildren();
   Node* parent() const { return parent_; }
-  const std::vector<std::shared_ptr<Node>>& children() const;
+  const std::vector<std::shared_ptr<Node>>& children() const {
+    if (childrenDirty_) sortChildren();
+    return children_;
+  }
   Node* childByTag(int tag) const;
   Node* childByName(const std::string& name) const;
   std::shared_ptr<Node> self() { return shared_from_this(); }
@@ -129,7 +132,9 @@ class Node : public std::enable_shared_from_this<Node> {
   // The class name shown in dumps and used by "find by class" (demangled, no namespace).
   virtual std::string className() const;
 
-  // --- Engine internals used by the director each frame.
+ private:
+  // --- The director's work each frame (Director.cpp).
+  friend class Director;
   void stepActions(double dt);
   void stepTimers(double dt);
   // Marks every action run from now on as waiting for the next frame's action phase.
@@ -137,58 +142,58 @@ class Node : public std::enable_shared_from_this<Node> {
   // While set, removed children are kept alive here until the director's frame is over, so a
   // call-back may remove any node while the frame still holds plain pointers to it.
   static void setFrameGraveyard(std::vector<std::shared_ptr<Node>>* graveyard);
+  // Changes whenever a node joins, leaves or is reordered in any tree, is destroyed, or gets a
+  // first action or timer: the director's lists of nodes to step stay right until it changes.
+  static unsigned long graphGeneration();
   bool hasActions() const { return !actions_.empty(); }
   bool hasTimers() const { return !timers_.empty(); }
-  void sortChildrenIfNeeded() const;
 
- private:
   void setParent(Node* p) { parent_ = p; }
   void markDirty() { transformDirty_ = true; }
   void removeChildAt(size_t index, bool cleanup);
+  void sortChildren() const;
+  void dropEmptyActionSlots();
 
-  Node* parent_ = nullptr;
-  mutable std::vector<std::shared_ptr<Node>> children_;
-  mutable bool childrenDirty_ = false;
-  unsigned arrival_ = 0;
-  unsigned nextArrival_ = 0;
-
-  Vec2 position_;
-  Vec2 anchor_;
-  Size size_;
-  float scaleX_ = 1, scaleY_ = 1;
-  float rotation_ = 0;
-  bool ignoreAnchor_ = false;
-  mutable Affine transform_;
-  mutable bool transformDirty_ = true;
-
-  int z_ = 0;
-  int tag_ = -1;
-  std::string name_;
-  bool visible_ = true;
-  uint8_t opacity_ = 255;
-  Color3B color_;
-  bool flippedX_ = false;
-
+  // What a frame touches comes first, so a stepped node costs one cache line.
   struct RunningAction {
     ActionPtr action;
     unsigned phase = 0;  // the action phase it was run in: first stepped in the next one
   };
   std::vector<RunningAction> actions_;
-  std::vector<ActionPtr> retired_;  // stopped while stepping; freed after the step
-  bool steppingActions_ = false;
-
-  std::vector<std::unique_ptr<Timer>> timers_;
-  std::vector<std::unique_ptr<Timer>> retiredTimers_;
-  bool steppingTimers_ = false;
-  bool updateScheduled_ = false;
-
+  Vec2 position_;
   bool running_ = false;
   bool paused_ = false;
+  bool steppingActions_ = false;
+  bool emptySlots_ = false;  // an action finished or was stopped while stepping
+  mutable bool transformDirty_ = true;
+  mutable bool childrenDirty_ = false;
+  bool visible_ = true;
+  uint8_t opacity_ = 255;
+  mutable std::vector<std::shared_ptr<Node>> children_;
+  Node* parent_ = nullptr;
+
+  Vec2 anchor_;
+  Size size_;
+  float scaleX_ = 1, scaleY_ = 1;
+  float rotation_ = 0;
+  bool ignoreAnchor_ = false;
+  bool flippedX_ = false;
+  Color3B color_;
+  mutable Affine transform_;
+  int z_ = 0;
+  int tag_ = -1;
+  unsigned arrival_ = 0;
+  unsigned nextArrival_ = 0;
+  std::string name_;
+
+  std::vector<std::unique_ptr<Timer>> timers_;
+  bool steppingTimers_ = false;
+  bool updateScheduled_ = false;
+  std::vector<ActionPtr> retired_;  // stopped while stepping; freed after the step
+  std::vector<std::unique_ptr<Timer>> retiredTimers_;
 
   std::vector<std::shared_ptr<TouchListener>> touchListeners_;
   std::vector<std::shared_ptr<KeyListener>> keyListeners_;
-
-  friend class Director;
 };
 
 using NodePtr = std::shared_ptr<Node>;

@@ -5,16 +5,24 @@
 #include <limits>
 
 #include "engine/Actions.h"
+#include "engine/Director.h"
 #include "engine/Sprite.h"
 
 using namespace eng;
 
 namespace {
-// A node stepped directly, without a scene.
+// A node on the running scene, stepped by whole frames of the director.
 struct Stepper {
+  ScenePtr scene = Scene::create();
   std::shared_ptr<Node> node = Node::create();
+  Stepper() {
+    Director::instance().reset();
+    scene->addChild(node);
+    Director::instance().runWithScene(scene);
+  }
+  ~Stepper() { Director::instance().reset(); }
   void step(double dt, int times = 1) {
-    for (int i = 0; i < times; ++i) node->stepActions(dt);
+    for (int i = 0; i < times; ++i) Director::instance().mainLoop(dt);
   }
 };
 }  // namespace
@@ -175,34 +183,31 @@ TEST(ActionCallbacks, MayStopTheirOwnSequence) {
 TEST(ActionCallbacks, MayRunNewActionsThatStartNextStep) {
   Stepper s;
   s.node->runAction(CallFunc::create([&] { s.node->runAction(MoveTo::create(1.0, {60, 0})); }));
-  Node::setActionPhase(true);
   s.step(0.5);
-  Node::setActionPhase(false);
   EXPECT_EQ(s.node->position(), Vec2(0, 0));
-  Node::setActionPhase(true);
   s.step(0.5);
-  Node::setActionPhase(false);
   EXPECT_NEAR(s.node->position().x, 30, 1e-3);
 }
 
 TEST(ActionCallbacks, MayRemoveAndDestroyOtherNodes) {
-  auto root = Node::create();
+  Stepper s;
+  auto& root = s.node;
   auto other = Node::create();
   root->addChild(other);
   std::weak_ptr<Node> weakOther = other;
   other->runAction(RepeatForever::create(MoveBy::create(0.1, {1, 0})));
   other.reset();
   root->runAction(CallFunc::create([&] { root->removeAllChildren(); }));
-  root->stepActions(0.1);
+  s.step(0.1);
   EXPECT_TRUE(weakOther.expired());
 }
 
 TEST(ActionCallbacks, MayRemoveTheirOwnNodeFromTheTree) {
-  auto root = Node::create();
+  Stepper s;
   auto child = Node::create();
-  root->addChild(child);
+  s.node->addChild(child);
   child->runAction(Sequence::create(CallFunc::create([&] { child->removeFromParent(); }), MoveBy::create(1, {5, 5})));
-  child->stepActions(0.1);
+  s.step(0.1);
   EXPECT_EQ(child->parent(), nullptr);
   EXPECT_EQ(child->numberOfRunningActions(), 0u);  // removal cleans up
 }

@@ -1,6 +1,10 @@
 // Scene changes, transitions, the frame order and the frame loop switch.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/Actions.h"
 #include "engine/Layer.h"
 #include "tests/support/Harness.h"
@@ -87,6 +91,49 @@ TEST(FrameOrder, InputThenActionsThenTimersThenTheSceneChange) {
   Director::instance().setDrawHandler([&] { order += "draw "; });
   h.step();
   EXPECT_EQ(order, "input action timer draw ");
+}
+
+// The director keeps its lists of nodes to step from frame to frame while nothing changes:
+// every change between frames must still count in the very next frame, in draw order.
+TEST(FrameOrder, NodesStepInDrawOrderAndChangesCountInTheNextFrame) {
+  Harness h;
+  std::string log;
+  auto scene = Scene::create();
+  auto ticking = [&](const char* name) {
+    auto n = Node::create();
+    n->runAction(RepeatForever::create(CallFunc::create([&log, name] { log += name; })));
+    return n;
+  };
+  auto a = ticking("a"), b = ticking("b");
+  auto quiet = Node::create();
+  scene->addChild(a, 0);
+  scene->addChild(b, 1);
+  scene->addChild(quiet, 2);
+  h.run(scene);
+  std::weak_ptr<Node> weakA = a;
+
+  const std::vector<std::pair<std::function<void()>, std::string>> frames = {
+      {[] {}, "ab"},
+      {[] {}, "ab"},
+      {[&] { b->setLocalZOrder(-1); }, "ba"},
+      {[&] { scene->addChild(ticking("c"), 5); }, "bac"},
+      {[&] { quiet->runAction(RepeatForever::create(CallFunc::create([&] { log += "q"; }))); }, "baqc"},
+      {[&] { quiet->schedule([&](float) { log += "T"; }, "tick", 0); }, "baqcT"},
+      {[&] {
+         a->removeFromParent();
+         a.reset();  // destroyed between frames: never stepped again
+       },
+       "bqcT"},
+      {[&] { quiet->stopAllActions(); }, "bcT"},
+      {[&] { b->pause(); }, "cT"},
+  };
+  for (size_t i = 0; i < frames.size(); ++i) {
+    frames[i].first();
+    log.clear();
+    h.step();
+    EXPECT_EQ(log, frames[i].second) << "frame " << i;
+  }
+  EXPECT_TRUE(weakA.expired());
 }
 
 TEST(FrameLoop, StoppedLoopRunsNothing) {
