@@ -1,14 +1,102 @@
-// The BurgerViewNew kitchen (level 4): plays the stage it sees and returns once the next stage's
-// kitchen (or the loading screen) is running.
+// The burger kitchen, one stage per call, played as a child would: drag each tool that comes
+// in onto the machine or the pan, tap where the hand pulses, pull the bread knife through the
+// bun, choose a patty and the burger's toppings from the side panels, and tap the next button
+// when it shows. It returns once the next stage's kitchen (or the loading screen, or after the
+// last stage the next shopping trip) is running.
 #include "autoplay/Players.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/ScrollView.h"
+#include "engine/Sprite.h"
+#include "game/BurgerViewNew.h"
+#include "game/GlobalVariables.h"
+#include "game/Hand_Indication.h"
+#include "game/SettingPanel.h"
 
 namespace autoplay {
 namespace {
 
+using eng::Node;
+using eng::Vec2;
+
+// The patty and the toppings this child likes (thumb numbers of the side panels).
+constexpr int kPatty = 3;
+constexpr int kVegetable = 2;
+constexpr int kSauce = 5;
+
+bool ready(const Node* n) { return Driver::isShown(n) && n->opacity() == 255; }
+
+eng::Rect worldBox(const Node* n) {
+  const eng::Rect box = n->boundingBox();
+  const Vec2 low = n->parent() ? n->parent()->convertToWorldSpace({box.minX(), box.minY()}) : Vec2{box.minX(), box.minY()};
+  const Vec2 high = n->parent() ? n->parent()->convertToWorldSpace({box.maxX(), box.maxY()}) : Vec2{box.maxX(), box.maxY()};
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 class BurgerPlayer : public ScreenPlayer {
  public:
   std::string screen() const override { return "BurgerViewNew"; }
-  std::string play(Driver&, Goal&) override { return "the BurgerViewNew kitchen's stages to be playable"; }
+
+  std::string play(Driver& d, Goal&) override {
+    scene_ = d.scene();
+    kitchen_ = scene_ && !scene_->children().empty() ? dynamic_cast<BurgerViewNew*>(scene_->children().front().get()) : nullptr;
+    if (!kitchen_) return "the burger kitchen";
+    switch (CountBurgerView) {
+      case 1:
+        return playDough(d);
+      default:
+        return "stage " + std::to_string(CountBurgerView) + " of the burger kitchen to be playable";
+    }
+  }
+
+ private:
+  // Waits until the thing is ready and the kitchen takes touches, then taps it where the hand
+  // pulses (or in its middle when the hand is elsewhere).
+  std::string tapWhenReady(Driver& d, Node* thing, const std::string& what, double seconds = 10) {
+    if (!d.waitUntil([&] { return ready(thing) && !kitchen_->isTouchLocked(); }, seconds)) return what + " to be ready";
+    const Node* hand = kitchen_->hint()->hand();
+    d.waitUntil([&] { return hand->opacity() > 0; }, 0.5);
+    const Vec2 fingertip = Driver::worldPosition(hand);
+    const bool onIt = hand->opacity() > 0 && worldBox(thing).containsPoint(fingertip);
+    d.tap(onIt ? fingertip : Driver::worldPosition(thing));
+    return "";
+  }
+  // Waits for tool k on the side panel, then drags it onto the target.
+  std::string dragTool(Driver& d, int k, Vec2 target) {
+    const BurgerViewNew::Tool& tool = kitchen_->tools()[static_cast<size_t>(k - 1)];
+    if (!d.waitUntil([&] { return kitchen_->currentTool() == k && ready(tool.panel) && !tool.panel->isRunningAction() &&
+                                  !kitchen_->isTouchLocked(); },
+                     15))
+      return "tool " + std::to_string(k) + " (" + tool.panel->picture() + ") to come in";
+    d.drag({Driver::worldPosition(tool.panel), target}, 0.5);
+    if (tool.use->tag() != 0 || tool.panel->opacity() == 255) return "tool " + std::to_string(k) + " to be used";
+    return "";
+  }
+  std::string next(Driver& d, const std::string& after) {
+    if (std::string w = tapWhenReady(d, kitchen_->nextButton(), "the next button after " + after, 15); !w.empty()) return w;
+    if (!d.waitUntil([&] { return d.scene() != scene_ && !d.inTransition(); }, 5)) return "the stage after " + after;
+    return "";
+  }
+
+  std::string playDough(Driver& d) {
+    const Vec2 machine = Driver::worldPosition(kitchen_->machine());
+    for (int k = 1; k <= 6; ++k) {
+      if (std::string w = dragTool(d, k, machine); !w.empty()) return w;
+      if (k == 4)
+        if (std::string w = tapWhenReady(d, kitchen_->butterKnife(), "the butter knife"); !w.empty()) return w;
+      if (k == 5 || k == 6) {
+        const std::string run = k == 5 ? "the first run" : "the second run";
+        if (std::string w = tapWhenReady(d, kitchen_->door(), "the machine door before " + run, 15); !w.empty()) return w;
+        for (const char* press : {" to start", " to stop"})
+          if (std::string w = tapWhenReady(d, kitchen_->machineButton(), "the machine button for " + run + press); !w.empty())
+            return w;
+      }
+    }
+    return next(d, "the bun dough");
+  }
+
+  eng::Scene* scene_ = nullptr;
+  BurgerViewNew* kitchen_ = nullptr;
 };
 
 }  // namespace

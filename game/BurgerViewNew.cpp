@@ -1,6 +1,16 @@
+// The burger kitchen's flow: its look, the stage table and what every stage shares. Each
+// stage's own code lives in BurgerViewNew_<Stage>.cpp.
 #include "game/BurgerViewNew.h"
 
+#include <cmath>
+
+#include "engine/Actions.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ScrollView.h"
 #include "game/GlobalVariables.h"
+#include "game/Hand_Indication.h"
+
+using namespace eng;
 
 namespace {
 KitchenLook kitchenLook() {
@@ -22,7 +32,75 @@ KitchenLook kitchenLook() {
           .lock = L::Lock::AllEvents,
           .finaleAt = {512, 384}};
 }
+
+constexpr Vec2 kSideListAt{5, 50};
+constexpr float kSideListViewHeight = 428;
 }  // namespace
 
-// The stages come with their own code; until then every counter builds an empty kitchen.
-BurgerViewNew::BurgerViewNew() : KitchenFrame(kitchenLook()) { declareStages<BurgerViewNew>({}); }
+BurgerViewNew::BurgerViewNew() : KitchenFrame(kitchenLook()) {
+  using B = BurgerViewNew;
+  declareStages<BurgerViewNew>({
+      {.stage = 1, .build = &B::buildDough, .began = &B::doughBegan, .moved = &B::doughMoved,
+       .ended = &B::doughEnded, .next = Advance::Fade},
+  });
+}
+
+// --- What every stage shares.
+
+bool BurgerViewNew::isReady(const Node* node) { return node->opacity() == kReady && node->isVisible(); }
+
+ParticleSystem* BurgerViewNew::stoppedEmitter(Node* parent, const char* file, Vec2 at, int z) {
+  auto emitter = ParticleSystem::create(file);
+  emitter->stopSystem();
+  emitter->setPosition(at);
+  ParticleSystem* raw = emitter.get();
+  parent->addChild(emitter, z);
+  return raw;
+}
+
+void BurgerViewNew::pulseForever(Node* node) {
+  node->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.5, 0.9f), ScaleTo::create(0.5, 1.0f))));
+}
+
+void BurgerViewNew::pointAt(Vec2 at) { hint()->TapEffect(at, 0.0f, 1.0f, kHintUntilDone, 0); }
+
+void BurgerViewNew::showNextButton() {
+  nextButton()->setVisible(true);
+  nextButton()->setOpacity(kReady);
+}
+
+// The step burst brings its own praise: one voice, not two at once.
+void BurgerViewNew::celebrate(Vec2 at) { hint()->Particle(at, 0.0f, false); }
+
+ScrollView* BurgerViewNew::makeSideList(Sprite* panel, float contentHeight) {
+  const float width = panel->contentSize().width;
+  auto list = ScrollView::create();
+  list->setDirection(ScrollView::Direction::Vertical);
+  list->setAnchorPoint({0, 0});
+  list->setPosition(kSideListAt);
+  list->setContentSize({width, kSideListViewHeight});
+  list->setInnerContainerSize({width - 20, contentHeight});
+  list->setScrollBarEnabled(false);
+  list->setTouchEnabled(false);
+  list->jumpToTop();
+  ScrollView* raw = list.get();
+  panel->addChild(list, 0);
+  return raw;
+}
+
+void BurgerViewNew::revealList(ScrollView* list) {
+  list->setTouchEnabled(false);
+  list->jumpToTop();
+  list->scrollToBottom(1, true);
+  list->setTouchEnabled(true);
+}
+
+int BurgerViewNew::thumbTapped(ScrollView* list, const std::array<Sprite*, 6>& thumbs, Vec2 point) const {
+  const Vec2 moved = point - touchStart;
+  if (std::hypot(moved.x, moved.y) >= kTapSlop) return 0;  // a scroll, never a choice
+  const Rect view{list->position().x, list->position().y, list->viewSize().width, list->viewSize().height};
+  if (!view.containsPoint(inParentOf(list, point))) return 0;
+  for (size_t j = 0; j < thumbs.size(); ++j)
+    if (thumbs[j]->opacity() == kReady && touches(thumbs[j], point)) return static_cast<int>(j) + 1;
+  return 0;
+}

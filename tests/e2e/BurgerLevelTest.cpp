@@ -1,0 +1,29 @@
+// Level 4 through real touches: opened by a rewarded video on the level select, shopped for,
+// and cooked in the burger kitchen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "autoplay/Autoplay.h"
+#include "engine/Assets.h"
+#include "engine/UserSettings.h"
+#include "game/GlobalVariables.h"
+#include "tests/support/GameHarness.h"
+
+using testing_support::GameHarness;
+
+TEST(BurgerLevel, TheAutoplayOpensLevelFourWithARewardedVideoAndPlaysTheBunDough) {
+  GameHarness h;
+  ASSERT_FALSE(eng::userSettings().getBool(levelOpenKey(4)));
+  autoplay::Driver driver([&] { h.step(); });
+  autoplay::Result result = autoplay::run(driver, 4, 4, 600);
+  // The level stays open for good: the video was asked for and watched.
+  auto methods = h.adMethods();
+  EXPECT_NE(std::find(methods.begin(), methods.end(), "RewardVideoAD"), methods.end());
+  EXPECT_TRUE(eng::userSettings().getBool(levelOpenKey(4)));
+  EXPECT_EQ(whichLevel, 4);
+  EXPECT_GE(CountBurgerView, 2);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.message, "stuck on BurgerViewNew: waiting for stage 2 of the burger kitchen to be playable");
+  EXPECT_EQ(eng::Assets::instance().missing(), std::vector<std::string>{});
+}

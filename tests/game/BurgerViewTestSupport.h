@@ -1,0 +1,91 @@
+#pragma once
+// A burger kitchen opened on a given stage, with the steps its stage tests repeat.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "engine/Director.h"
+#include "game/BurgerViewNew.h"
+#include "game/GlobalVariables.h"
+#include "game/Hand_Indication.h"
+#include "tests/support/GameHarness.h"
+
+namespace burger_test {
+
+using eng::Vec2;
+
+inline constexpr Vec2 kMachine{694, 368};
+inline constexpr Vec2 kBeside{300, 650};  // over nothing
+inline constexpr Vec2 kNext{1316, 100};
+
+struct BurgerKitchen {
+  testing_support::GameHarness h;
+  BurgerViewNew* view = nullptr;
+
+  explicit BurgerKitchen(int stage = 1) {
+    whichLevel = 4;
+    CountBurgerView = stage;
+    open();
+  }
+  void open() {
+    eng::Director::instance().replaceScene(BurgerViewNew::createScene());
+    h.step();
+    view = current();
+  }
+  // The burger kitchen layer now running (a stage change builds a new one).
+  BurgerViewNew* current() const {
+    auto* scene = h.scene();
+    return scene && !scene->children().empty() ? dynamic_cast<BurgerViewNew*>(scene->children().front().get()) : nullptr;
+  }
+  const BurgerViewNew::Tool& tool(int k) const { return view->tools()[static_cast<size_t>(k - 1)]; }
+  eng::Sprite* hand() const { return view->hint()->hand(); }
+
+  // Steps until `done` or `seconds` pass; true when done.
+  bool until(const std::function<bool()>& done, double seconds = 15) {
+    for (int f = 0; f < static_cast<int>(seconds * 60) && !done(); ++f) h.step();
+    return done();
+  }
+  static bool ready(const eng::Node* n) { return n->opacity() == BurgerViewNew::kReady && n->isVisible(); }
+  // Steps until tool k is current and ready to pick up.
+  void waitForTool(int k) {
+    ASSERT_TRUE(until([&] {
+      return view->currentTool() == k && ready(tool(k).panel) && !tool(k).panel->isRunningAction() && !view->isTouchLocked();
+    }))
+        << "tool " << k;
+  }
+  // Picks tool k up and drops it on the machine.
+  void dropTool(int k) {
+    waitForTool(k);
+    h.drag({tool(k).home, kMachine}, 0.3);
+  }
+  // Waits for the node to be ready (and the busy lock free), then taps it.
+  void tapWhenReady(eng::Node* n, Vec2 at) {
+    ASSERT_TRUE(until([&] { return ready(n) && !view->isTouchLocked(); })) << "waiting to tap at " << at.x << "," << at.y;
+    h.tap(at);
+  }
+  void cutButter() { tapWhenReady(view->butterKnife(), {786, 570}); }  // where the knife comes to
+  void openDoor() { tapWhenReady(view->door(), kMachine); }
+  void pressButton() { tapWhenReady(view->machineButton(), {575, 375}); }
+  // Flour, egg, yeast, butter with its cut, water: the door is ready to open.
+  void fillTheMachine() {
+    for (int k = 1; k <= 5; ++k) {
+      dropTool(k);
+      if (k == 4) cutButter();
+    }
+  }
+  // Everything up to the first run's end and its stop: the seeds are on their way in.
+  void makeTheDoughBall() {
+    fillTheMachine();
+    openDoor();
+    pressButton();
+    pressButton();
+  }
+  size_t count(const std::string& effect) const {
+    auto played = h.effectsPlayed();
+    return static_cast<size_t>(std::count(played.begin(), played.end(), effect));
+  }
+};
+
+}  // namespace burger_test
