@@ -7,6 +7,7 @@
 #include "autoplay/Autoplay.h"
 #include "engine/Assets.h"
 #include "engine/UserSettings.h"
+#include "platform/ads/RecordingAdService.h"
 #include "game/GlobalVariables.h"
 #include "tests/support/GameHarness.h"
 
@@ -16,6 +17,7 @@ TEST(BurgerLevel, TheAutoplayOpensLevelFourWithARewardedVideoAndPlaysTheBunDough
   GameHarness h;
   ASSERT_FALSE(eng::userSettings().getBool(levelOpenKey(4)));
   autoplay::Driver driver([&] { h.step(); });
+  driver.scriptAds([](std::string_view event) { eng::RecordingAdService::fire(event); });
   autoplay::Result result = autoplay::run(driver, 4, 4, 600);
   // The level stays open for good: the video was asked for and watched.
   auto methods = h.adMethods();
