@@ -44,6 +44,8 @@ class BurgerPlayer : public ScreenPlayer {
     switch (CountBurgerView) {
       case 1:
         return playDough(d);
+      case 2:
+        return playSlicing(d);
       default:
         return "stage " + std::to_string(CountBurgerView) + " of the burger kitchen to be playable";
     }
@@ -93,6 +95,15 @@ class BurgerPlayer : public ScreenPlayer {
       }
     }
     return next(d, "the bun dough");
+  }
+
+  // The bread knife is pulled to the left through the bun.
+  std::string playSlicing(Driver& d) {
+    Node* knife = kitchen_->breadKnife();
+    if (!d.waitUntil([&] { return ready(knife) && !knife->isRunningAction(); }, 5)) return "the bread knife to come in";
+    const Vec2 from = Driver::worldPosition(knife);
+    d.drag({from, {BurgerViewNew::kSlicedBelowX - 40, from.y}}, 1.0);
+    return next(d, "the slicing");
   }
 
   eng::Scene* scene_ = nullptr;

@@ -42,6 +42,8 @@ BurgerViewNew::BurgerViewNew() : KitchenFrame(kitchenLook()) {
   declareStages<BurgerViewNew>({
       {.stage = 1, .build = &B::buildDough, .began = &B::doughBegan, .moved = &B::doughMoved,
        .ended = &B::doughEnded, .next = Advance::Fade},
+      {.stage = 2, .build = &B::buildSlicing, .began = &B::slicingBegan, .moved = &B::slicingMoved,
+       .ended = &B::slicingEnded, .next = Advance::Loading},
   });
 }
 

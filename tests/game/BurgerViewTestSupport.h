@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Director.h"
+#include "engine/ScrollView.h"
 #include "game/BurgerViewNew.h"
 #include "game/GlobalVariables.h"
 #include "game/Hand_Indication.h"
@@ -19,6 +20,9 @@ using eng::Vec2;
 inline constexpr Vec2 kMachine{694, 368};
 inline constexpr Vec2 kBeside{300, 650};  // over nothing
 inline constexpr Vec2 kNext{1316, 100};
+inline constexpr Vec2 kPan{645, 348};
+inline constexpr Vec2 kStoveButton{535, 180};
+inline constexpr Vec2 kTurner{853, 348};
 
 struct BurgerKitchen {
   testing_support::GameHarness h;
@@ -82,6 +86,51 @@ struct BurgerKitchen {
     pressButton();
     pressButton();
   }
+  // --- Side panels (frying and assembly).
+  // Scrolls the list so the thumb is in the middle of its view, then waits for the lock.
+  void bringIntoView(eng::ScrollView* list, eng::Node* thumb) {
+    const float offsetY = list->viewSize().height / 2 - thumb->position().y;
+    list->setScrollOffset({0, std::clamp(offsetY, list->minOffset().y, 0.0f)});
+    until([&] { return !view->isTouchLocked(); }, 2);
+  }
+  static Vec2 onScreen(const eng::Node* n) { return testing_support::Harness::worldPosition(n); }
+  // Waits until the panel has come in and its list has rolled down.
+  bool panelIn(eng::Sprite* panel, eng::ScrollView* list) {
+    return until([&] {
+      return panel->position().x < 1400 && !panel->isRunningAction() && !list->isAutoScrolling() && !view->isTouchLocked();
+    });
+  }
+
+  // --- Frying.
+  void oilThePan() {
+    waitForTool(1);
+    h.drag({tool(1).home, kPan}, 0.3);
+    ASSERT_TRUE(panelIn(view->pattyPanel(), view->pattyList()));
+  }
+  void choosePatty(int j) {
+    eng::Node* thumb = view->pattyThumb(j);
+    bringIntoView(view->pattyList(), thumb);
+    h.tap(onScreen(thumb));
+    until([&] { return !view->isTouchLocked(); }, 1);
+  }
+  void pattyDone() { tapWhenReady(view->pattyDone(), onScreen(view->pattyDone())); }
+  void switchStove() { tapWhenReady(view->stoveButton(), kStoveButton); }
+  void turn() { tapWhenReady(view->turner(), kTurner); }
+  void salt() {
+    waitForTool(2);
+    h.drag({tool(2).home, kPan}, 0.3);
+  }
+  // From the start of the frying stage to the cooked patty with the stove still on.
+  void cookPatty(int j) {
+    oilThePan();
+    choosePatty(j);
+    pattyDone();
+    switchStove();
+    turn();
+    salt();
+    turn();
+  }
+
   size_t count(const std::string& effect) const {
     auto played = h.effectsPlayed();
     return static_cast<size_t>(std::count(played.begin(), played.end(), effect));
