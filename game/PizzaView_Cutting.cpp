@@ -87,9 +87,11 @@ const PizzaView::Vegetable& PizzaView::vegetable(int k) const { return cutting_.
 void PizzaView::S3_BowlEnter() {
   Audio::instance().playEffect("Tool Entry & Exit 1.mp3");
   Sprite* container = vegetable(cutting_.current).container;
-  Sprite* marker = dragItem();  // the stage's own pointing hand
   container->runAction(Sequence::create(EaseBackOut::create(MoveTo::create(0.5, kContainerAt)),
-                                        CallFunc::create([container, marker] {
+                                        CallFunc::create([this, container] {
+                                          // The stage's own pointing hand (the frame makes it
+                                          // after the stage is built).
+                                          Sprite* marker = dragItem();
                                           marker->setPosition(container->position());
                                           marker->setVisible(true);
                                           pulse(marker, 0.7f);
@@ -100,9 +102,9 @@ void PizzaView::S3_BowlEnter() {
 void PizzaView::cuttingBegan(Vec2 point) {
   Cutting& c = cutting_;
   const Vegetable& v = vegetable(c.current);
-  if (isReady(v.container) && hits(v.container, point)) {
+  if (isReady(v.container) && touches(v.container, point)) {
     emptyContainer();
-  } else if (isReady(c.knife) && hits(c.knife, point)) {
+  } else if (isReady(c.knife) && touches(c.knife, point)) {
     TapSound();
     c.cutLine->setVisible(true);
     c.knife->setTag(kDragTag);

@@ -13,18 +13,6 @@
 using namespace eng;
 
 namespace {
-struct ToolLook {
-  const char* panel;
-  const char* use;
-  Vec2 home;
-};
-constexpr std::array<ToolLook, 5> kTools{{
-    {"PV_PnlTool_Flour.png", "PV_PnlTool_Flour.png", {1015, 268}},
-    {"PV_PnlTool_Oil.png", "PV_UseTool_Oil.png", {1052, 253}},
-    {"PV_PnlTool_Water.png", "PV_UseTool_WaterJug.png", {1061, 246}},
-    {"PV_PnlTool_Salt.png", "PV_UseTool_salt.png", {1061, 246}},
-    {"PV_PnlTool_MixTool.png", "PV_PnlTool_MixTool.png", {1061, 246}},
-}};
 constexpr int kStirrer = 5;
 constexpr std::array<Vec2, 4> kItemPlaces{{{121, 152}, {163, 139}, {168, 156}, {111, 157}}};
 
@@ -40,15 +28,6 @@ constexpr std::array<PourLook, 4> kPours{{
     {{852, 508}, -95, "add_water.mp3"},
     {{754, 439}, -145, "flourPouring.mp3"},
 }};
-
-ParticleSystem* stoppedEmitter(Node* parent, const char* file, Vec2 at, int z) {
-  auto emitter = ParticleSystem::create(file);
-  emitter->stopSystem();
-  emitter->setPosition(at);
-  ParticleSystem* raw = emitter.get();
-  parent->addChild(emitter, z);
-  return raw;
-}
 }  // namespace
 
 void PizzaView::buildDough() {
@@ -64,20 +43,21 @@ void PizzaView::buildDough() {
   Size bowl = mainBowl_->contentSize();
   createSprite(mainBowl_, "PV_MainBowl_2.png", {bowl.width / 2, bowl.height / 2}, 1, 1, 0);  // over the items
 
-  flourParticles_ = stoppedEmitter(this, "FlourParticle.plist", {757, 480}, 25);
-  waterParticles_ = stoppedEmitter(this, "JugWaterPart.plist", {791, 446}, 25);
+  flourParticles_ = addStoppedEmitter(this, "FlourParticle.plist", {757, 480}, 25);
+  waterParticles_ = addStoppedEmitter(this, "JugWaterPart.plist", {791, 446}, 25);
 
-  for (const ToolLook& look : kTools) {
-    Sprite* panel = createSprite(this, look.panel, {look.home.x + kOffstage, look.home.y}, 0, 0, 1);
-    panel->setOpacity(kUsed);
-    Sprite* use = createSprite(this, look.use, kParked, 1, 1, 25);
-    tools_.add({.panel = panel, .use = use, .home = look.home});
-  }
+  addPanelTools({
+      {"PV_PnlTool_Flour.png", "PV_PnlTool_Flour.png", {1015, 268}},
+      {"PV_PnlTool_Oil.png", "PV_UseTool_Oil.png", {1052, 253}},
+      {"PV_PnlTool_Water.png", "PV_UseTool_WaterJug.png", {1061, 246}},
+      {"PV_PnlTool_Salt.png", "PV_UseTool_salt.png", {1061, 246}},
+      {"PV_PnlTool_MixTool.png", "PV_PnlTool_MixTool.png", {1061, 246}},
+  });
   Sprite* jug = tools_.tool(3).use;
   Vec2 jugCentre{jug->contentSize().width / 2, jug->contentSize().height / 2};
   createSprite(jug, "PV_UseTool_Water.png", jugCentre, 1, 1, -1);
   createSprite(jug, "PV_UseTool_JugBackPart.png", jugCentre, 1, 1, -2);
-  saltParticles_ = stoppedEmitter(tools_.tool(4).use, "SaltParticle.plist", {23, 92}, 20);
+  saltParticles_ = addStoppedEmitter(tools_.tool(4).use, "SaltParticle.plist", {23, 92}, 20);
   saltParticles_->setRotation(-210);
 
   doughMix_ = Animation::create({"PV_MainBowl_Itms_Mix_1.png", "PV_MainBowl_Itms_Mix_2.png",

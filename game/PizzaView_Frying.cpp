@@ -23,6 +23,9 @@ constexpr std::array<Vec2, 4> kSettle{{{274, 316}, {277, 342}, {355, 299}, {332,
 constexpr Vec2 kTipAt{333, 484};
 constexpr int kBowls = 4;
 
+constexpr int kOil = 1;
+constexpr int kSalt = 2;
+
 std::string bowlItemPicture(int k) { return "PV_S4_Bowl_Itm_" + std::to_string(k) + ".png"; }
 }  // namespace
 
@@ -52,13 +55,15 @@ void PizzaView::buildFrying() {
     f.bowls[static_cast<size_t>(k - 1)] = bowl;
   }
   // Oil, then salt, from the side panel.
-  buildPanelTools(kFryingTools);  // NOTE: adapt to the tool flow's own set-up
-  f.saltParticles = addStoppedEmitter(tools_[1].use, "SaltParticle.plist", {23, 92}, 20);
+  addPanelTools({
+      {"PV_PnlTool_Oil.png", "PV_UseTool_Oil.png", {1052, 253}},
+      {"PV_PnlTool_Salt.png", "PV_UseTool_salt.png", {1061, 246}},
+  });
+  f.saltParticles = addStoppedEmitter(tools_.tool(kSalt).use, "SaltParticle.plist", {23, 92}, 20);
   f.saltParticles->setRotation(-210);
   f.mixAnimation = Animation::create({"PV_S4_MixAnim_1.png", "PV_S4_MixAnim_2.png", "PV_S4_MixAnim_3.png"}, 0.1f);
   f.currentBowl = 1;
-  hintTarget_ = f.pan;
-  currentTool_ = 1;
+  tools_.setHintTarget(f.pan);
   ToolOpen();
 }
 
@@ -72,15 +77,15 @@ void PizzaView::pointToPan(Node* from) {
 void PizzaView::fryingBegan(Vec2 point) {
   Frying& f = frying_;
   // Three tests, each made in turn: the panel tool, the current bowl, the spoon.
-  pickTool(point);
+  tools_.pick(point);
   Sprite* bowl = fryingBowl();
-  if (isReady(bowl) && hits(bowl, point)) {
+  if (isReady(bowl) && touches(bowl, point)) {
     TapSound();
     hideHint();
     bowl->setTag(kDragTag);
     f.home = bowl->position();
   }
-  if (isReady(f.spoon) && hits(f.spoon, point)) {
+  if (isReady(f.spoon) && touches(f.spoon, point)) {
     TapSound();
     hideHint();
     f.spoon->setTag(kDragTag);
@@ -91,14 +96,12 @@ void PizzaView::fryingBegan(Vec2 point) {
 void PizzaView::fryingMoved(Vec2 point) {
   Frying& f = frying_;
   Sprite* bowl = fryingBowl();
-  if (Tool* t = tool(); t && t->use->tag() == kDragTag) {
-    t->use->setPosition(point);
-    dummy()->setPosition(point);
-    if (probeTouches(f.pan->boundingBox())) fryPour(currentTool_, t->use->position());
+  if (tools_.drag(point)) {
+    if (probeIn(f.pan->boundingBox())) fryPour(tools_.currentNumber(), tools_.current()->use->position());
   } else if (bowl->tag() == kDragTag) {
     bowl->setPosition(point);
     dummy()->setPosition(point);
-    if (probeTouches(f.pan->boundingBox())) tipBowl(bowl->position());
+    if (probeIn(f.pan->boundingBox())) tipBowl(bowl->position());
   } else if (f.spoon->tag() == kDragTag) {
     stirPan(point);
   }
@@ -107,8 +110,8 @@ void PizzaView::fryingMoved(Vec2 point) {
 void PizzaView::fryingEnded(Vec2) {
   Frying& f = frying_;
   Sprite* bowl = fryingBowl();
-  if (Tool* t = tool(); t && t->use->tag() == kDragTag) {
-    returnTool();
+  if (tools_.isHeld()) {
+    tools_.release();
   } else if (bowl->tag() == kDragTag) {
     failedDrop(bowl, f.home, [this, bowl] { pointToPan(bowl); });
   } else if (f.spoon->tag() == kDragTag) {
@@ -124,9 +127,8 @@ void PizzaView::fryingEnded(Vec2) {
 
 void PizzaView::fryPour(int k, Vec2 dropAt) {
   Frying& f = frying_;
-  Tool& t = tools_[static_cast<size_t>(k - 1)];
-  t.use->setTag(0);
-  t.panel->setOpacity(kUsed);
+  const Tool& t = tools_.tool(k);
+  tools_.startUse();
   Sprite* oil = f.oil;
   Sprite* salt = f.salt;
   Sprite* use = t.use;
@@ -135,7 +137,7 @@ void PizzaView::fryPour(int k, Vec2 dropAt) {
     Audio::instance().stopAllEffects();
     celebrate(frying_.pan->position());
   };
-  if (k == 1) {
+  if (k == kOil) {
     auto pour = CallFunc::create([oil, celebratePan] {
       Audio::instance().playEffect("pipette_drop.mp3", true);
       oil->runAction(Sequence::create(ScaleTo::create(3, 1.0f), CallFunc::create(celebratePan)));
@@ -143,10 +145,8 @@ void PizzaView::fryPour(int k, Vec2 dropAt) {
     use->runAction(Sequence::create(
         MoveTo::create(0.5, {400, 353}), EaseBackIn::create(RotateBy::create(0.5, -75)), std::move(pour),
         DelayTime::create(3), EaseBackOut::create(RotateBy::create(0.5, 75)),
-        EaseBackIn::create(MoveTo::create(0.5, {dropAt.x + kOffstage, dropAt.y})), CallFunc::create([this] {
-          ++currentTool_;
-          ToolOpen();
-        })));
+        EaseBackIn::create(MoveTo::create(0.5, {dropAt.x + kOffstage, dropAt.y})),
+        CallFunc::create([this] { tools_.next(); })));
     return;
   }
   const Vec2 homeAway{t.home.x + kOffstage, t.home.y};
@@ -163,7 +163,10 @@ void PizzaView::fryPour(int k, Vec2 dropAt) {
         grains->stopSystem();
       }),
       DelayTime::create(0.5), EaseBackIn::create(RotateTo::create(0.5, 0)),
-      EaseBackIn::create(MoveTo::create(0.5, homeAway)), CallFunc::create([this] { S4_BowlEnter(); }),
+      EaseBackIn::create(MoveTo::create(0.5, homeAway)), CallFunc::create([this] {
+        tools_.finish();
+        S4_BowlEnter();
+      }),
       Place::create(kParked)));
 }
 
@@ -222,7 +225,7 @@ void PizzaView::stirPan(Vec2 point) {
   f.spoon->setPosition(point);
   Sprite* probe = dummy();
   probe->setPosition(point.x - kSpoonTipOffset, point.y - kSpoonTipOffset);
-  if (!probeTouches(kFryArea)) {
+  if (!probeIn(kFryArea)) {
     if (probe->tag() == 1) {
       probe->setTag(0);
       Audio::instance().stopAllEffects();

@@ -59,13 +59,13 @@ void PizzaView::OvenEnter() {
 void PizzaView::ovenBegan(Vec2 point) {
   Toppings& t = toppings_;
   Oven& o = oven_;
-  if (isReady(t.peel) && hits(t.peel, point)) {
+  if (isReady(t.peel) && touches(t.peel, point)) {
     TapSound();
     hideHint();
     t.peel->setTag(kDragTag);
     t.base->setLocalZOrder(10);
     t.home = t.base->position();
-  } else if (isReady(o.door) && hits(o.door, point)) {
+  } else if (isReady(o.door) && touches(o.door, point)) {
     closeDoor();
   } else if (o.button->opacity() == kReady && kOvenButton.containsPoint(point)) {
     pressOvenButton();
@@ -78,7 +78,7 @@ void PizzaView::ovenMoved(Vec2 point) {
   // The pizza slides off the peel; the peel stays.
   t.base->setPosition(point);
   dummy()->setPosition(point);
-  if (!probeTouches(kOvenOpening)) return;
+  if (!probeIn(kOvenOpening)) return;
   t.peel->setTag(0);
   t.peel->setOpacity(kUsed);
   Sprite* base = t.base;

@@ -51,12 +51,12 @@ void PizzaView::pointPinToDough() {
 
 void PizzaView::rollingBegan(Vec2 point) {
   Rolling& r = rolling_;
-  if (isReady(r.pin) && hits(r.pin, point)) {
+  if (isReady(r.pin) && touches(r.pin, point)) {
     TapSound();
     hideHint();
     r.pin->setTag(kDragTag);
     r.home = r.pin->position();
-  } else if (isReady(r.ring) && hits(r.ring, point)) {
+  } else if (isReady(r.ring) && touches(r.ring, point)) {
     cutTheBase();
   }
 }
@@ -67,7 +67,7 @@ void PizzaView::rollingMoved(Vec2 point) {
   pin->setPosition(point);
   Sprite* probe = dummy();
   probe->setPosition(point);
-  if (!probeTouches(kRollArea)) {
+  if (!probeIn(kRollArea)) {
     probe->setTag(0);
     return;
   }

@@ -58,7 +58,7 @@ void PizzaView::pointSpoonToPeel() {
 
 void PizzaView::sauceBegan(Vec2 point) {
   Sauce& s = sauce_;
-  if (!isReady(s.spoon) || !hits(s.spoon, point)) return;
+  if (!isReady(s.spoon) || !touches(s.spoon, point)) return;
   TapSound();
   if (s.filled) {
     hideHint();
@@ -86,7 +86,7 @@ void PizzaView::sauceMoved(Vec2 point) {
   s.spoon->setPosition(point);
   Sprite* probe = dummy();
   probe->setPosition(point);
-  if (!probeTouches(kSpreadArea)) return;
+  if (!probeIn(kSpreadArea)) return;
   // The sound plays to its end: leaving the area or lifting the finger never stops it.
   if (!probe->isRunningAction()) {
     probe->runAction(DelayTime::create(3.63));

@@ -66,13 +66,13 @@ void PizzaView::servingNext() {
 
 void PizzaView::servingBegan(Vec2 point) {
   Serving& s = serving_;
-  if (s.done->isVisible() && hits(s.done, point)) {
+  if (s.done->isVisible() && touches(s.done, point)) {
     confirmExtras();
     return;
   }
   for (size_t k = 0; k < s.categories.size(); ++k) {
     Sprite* thumb = s.categories[k];
-    if (thumb->opacity() == kReady && hits(thumb, point)) {
+    if (thumb->opacity() == kReady && touches(thumb, point)) {
       chooseExtrasCategory(static_cast<int>(k + 1));
       return;
     }
@@ -83,7 +83,7 @@ void PizzaView::servingEnded(Vec2 point) {
   Serving& s = serving_;
   if (!tapsList(s.itemPanel, s.list, point)) return;
   for (size_t j = 0; j < s.items.size(); ++j) {
-    if (s.items[j]->opacity() == kReady && hits(s.items[j], point)) {
+    if (s.items[j]->opacity() == kReady && touches(s.items[j], point)) {
       chooseExtra(static_cast<int>(j + 1));
       return;
     }

@@ -99,15 +99,13 @@ void PizzaView::buildToppings() {
       })));
 }
 
-void PizzaView::pulseSlowly(Node* node) {
-  node->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.5, 0.9f), ScaleTo::create(0.5, 1.0f))));
-}
-
 // --- The tap rule of the side panels' lists: a short touch inside the list's view.
 
 bool PizzaView::tapsList(const Sprite* panel, const ScrollView* list, Vec2 point) const {
   if (point.distance(touchStart) >= 10) return false;
-  Rect view{list->position(), list->viewSize()};
+  const Vec2 at = list->position();
+  const Size size = list->viewSize();
+  const Rect view{at.x, at.y, size.width, size.height};
   return view.containsPoint(panel->convertToNodeSpace(convertToWorldSpace(point)));
 }
 
@@ -115,12 +113,12 @@ bool PizzaView::tapsList(const Sprite* panel, const ScrollView* list, Vec2 point
 
 void PizzaView::toppingsBegan(Vec2 point) {
   Toppings& t = toppings_;
-  if (t.done->isVisible() && hits(t.done, point)) {
+  if (t.done->isVisible() && touches(t.done, point)) {
     closePopup();
     return;
   }
   for (size_t j = 0; j < t.thumbs.size(); ++j) {
-    if (isReady(t.thumbs[j]) && hits(t.thumbs[j], point)) {
+    if (isReady(t.thumbs[j]) && touches(t.thumbs[j], point)) {
       toggleTopping(static_cast<int>(j + 1));
       return;
     }
@@ -137,7 +135,7 @@ void PizzaView::toppingsEnded(Vec2 point) {
   if (!tapsList(t.panel, t.list, point)) return;
   for (size_t k = 0; k < t.categories.size(); ++k) {
     Sprite* thumb = t.categories[k];
-    if (thumb->opacity() == kReady && hits(thumb, point)) {
+    if (thumb->opacity() == kReady && touches(thumb, point)) {
       chooseCategory(static_cast<int>(k + 1));
       return;
     }

@@ -7,28 +7,11 @@
 #include "tests/game/PizzaViewTestSupport.h"
 
 using namespace eng;
+using pizza_test::handSlides;
+using pizza_test::lastStopAll;
 using pizza_test::PizzaKitchen;
+using pizza_test::stoppedInFrame;
 
-namespace {
-// The hand is sliding from `from` towards `to` (it runs 1 s per slide).
-bool handSlides(const PizzaKitchen& k, Vec2 from, Vec2 to) {
-  Sprite* hand = k.hand();
-  Vec2 at = hand->position();
-  bool onTheWay = std::abs(at.y - from.y) < 1 && std::min(from.x, to.x) <= at.x && at.x <= std::max(from.x, to.x);
-  return hand->opacity() == 255 && hand->isRunningAction() && onTheWay;
-}
-double lastStopAll(const PizzaKitchen& k) {
-  double t = -1;
-  for (auto& e : k.h.audioEvents())
-    if (e.kind == "stop-all") t = e.time;
-  return t;
-}
-// Every effect was stopped in the frame just stepped, which began at `frameStart`.
-bool stoppedInFrame(const PizzaKitchen& k, double frameStart) {
-  double t = lastStopAll(k);
-  return t >= frameStart - 1e-9 && t <= frameStart + testing_support::GameHarness::kFrame + 1e-9;
-}
-}  // namespace
 
 TEST(PizzaDough, TheFlourComesInFirstAndOnlyOnceItHasArrivedCanItBePicked) {
   PizzaKitchen k;

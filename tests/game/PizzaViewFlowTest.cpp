@@ -56,6 +56,8 @@ class PizzaStageTable : public ::testing::TestWithParam<StageStep> {};
 TEST_P(PizzaStageTable, TheNextButtonLeadsToTheNextStage) {
   const StageStep& c = GetParam();
   PizzaKitchen k(c.from);
+  // Some stages bring their objects in behind the busy lock (the sauce stage for 1 s).
+  for (int f = 0; f < 120 && k.view->isTouchLocked(); ++f) k.h.step();
   k.view->nextButton()->setOpacity(PizzaView::kReady);
   k.h.tap(kNext);
   k.h.advance(0.6);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/Director.h"
@@ -71,10 +72,48 @@ struct PizzaKitchen {
     h.touchDown(tool(5).home);
     h.step();
   }
+  // Steps until `done` holds (checked every frame) or `seconds` pass; true when it holds.
+  template <typename F>
+  bool waitUntil(F done, double seconds = 10) {
+    for (int f = 0; f < static_cast<int>(seconds * 60) && !done(); ++f) h.step();
+    return done();
+  }
+  // Steps until the busy lock is free.
+  void waitForInput() { waitUntil([&] { return !view->isTouchLocked(); }, 10); }
+  // With the finger down: n move events, alternating between two points.
+  void wiggle(Vec2 a, Vec2 b, int n) {
+    for (int i = 0; i < n; ++i) {
+      h.touchMove(i % 2 ? a : b);
+      h.step();
+    }
+  }
   size_t count(const std::string& effect) const {
     auto played = h.effectsPlayed();
     return static_cast<size_t>(std::count(played.begin(), played.end(), effect));
   }
 };
+
+// The hand is sliding from `from` towards `to` (it runs 1 s per slide): shown, moving, and on
+// the way between the two.
+inline bool handSlides(const PizzaKitchen& k, Vec2 from, Vec2 to) {
+  eng::Sprite* hand = k.hand();
+  const Vec2 at = hand->position(), way = to - from;
+  const float length = way.length();
+  if (length < 1) return false;
+  const float along = ((at.x - from.x) * way.x + (at.y - from.y) * way.y) / length;
+  const float aside = std::abs((at.x - from.x) * way.y - (at.y - from.y) * way.x) / length;
+  return hand->opacity() == 255 && hand->isRunningAction() && aside < 1 && along >= 0 && along <= length;
+}
+inline double lastStopAll(const PizzaKitchen& k) {
+  double t = -1;
+  for (auto& e : k.h.audioEvents())
+    if (e.kind == "stop-all") t = e.time;
+  return t;
+}
+// Every effect was stopped in the frame just stepped, which began at `frameStart`.
+inline bool stoppedInFrame(const PizzaKitchen& k, double frameStart) {
+  double t = lastStopAll(k);
+  return t >= frameStart - 1e-9 && t <= frameStart + testing_support::GameHarness::kFrame + 1e-9;
+}
 
 }  // namespace pizza_test
