@@ -7,10 +7,13 @@
 // only that task's object reacts; `dragMode` names what is being dragged. The derived kitchen
 // declares its stage table with the three shared rows (butterRow, ovenRow, batterRow) first,
 // then its own; `subView` names the sub-view builder that ran.
+#include <functional>
 #include <memory>
 
 #include "engine/Animation.h"
+#include "engine/Button.h"
 #include "engine/Layer.h"
+#include "engine/ScrollView.h"
 #include "game/KitchenFrame.h"
 #include "game/ToolFlow.h"
 
@@ -60,6 +63,37 @@ class CakeKitchen : public KitchenFrame {
   // The batter sub-view's tools, in task order (a tool being poured cannot be picked again).
   const ToolFlow& batterTools() const { return batterTools_; }
 
+  // The decorating sub-view both kitchens end with: a main panel of four categories opens a
+  // sub panel of the category's items; every item chosen shows on the dish. A panel is closed
+  // at scale 0 and usable at scale 1. The dish is finished once every category has an item.
+  struct DecoratingStage {
+    eng::Sprite *mainPanel, *subPanel, *closeButton;
+    eng::Sprite* decorations[4];
+    eng::ScrollView *mainScroll, *subScroll;
+    eng::Button* mainThumbs[4];
+    eng::Button* subThumbs[10];
+  };
+  static constexpr int kMaxItems = 10;
+  // What one kitchen's decorating looks like: picture name patterns, where each category's
+  // decoration sits on the dish, and how many items each category offers.
+  struct DecorLook {
+    const char* mainThumb;   // %d: the category
+    const char* subThumb;    // %d_%d: the category, the item
+    const char* decoration;  // %d_%d: the category, the item
+    eng::Vec2 decorationAt[4];
+    int items[4];            // at most kMaxItems
+  };
+  const DecoratingStage& decoratingStage() const { return decorating_; }
+  int selectedCategory() const { return selectedCategory_; }
+  int selectedItem(int category) const { return selectedItems_[category]; }
+  int itemsIn(int category) const { return decorLook_.items[category]; }
+  bool decorDone() const { return decorDone_; }
+  // The panels' thumbs (the sender's tag is the category or the item) and the panel swaps.
+  void TouchEvent_V6MainPanelThumb(eng::Button* sender, eng::TouchEventKind type);
+  void TouchEvent_V6SubPanelThumb(eng::Button* sender, eng::TouchEventKind type);
+  void openV6SubPanel();
+  void closeV6SubPanel();
+
  protected:
   explicit CakeKitchen(KitchenLook look);
 
@@ -99,6 +133,12 @@ class CakeKitchen : public KitchenFrame {
   void dragBatter(eng::Vec2 point);
   void releaseBatter(eng::Vec2 point);
   void hintBatter(int task);
+
+  // After the kitchen has put its dish in `root`: the four hidden decorations and the two
+  // panels; the main panel pops open.
+  void buildDecorating(eng::Layer* root, const DecorLook& look);
+  // Touch began while decorating: only the sub panel's close button answers.
+  void pickDecorating(eng::Vec2 point);
 
   // --- Helpers for the stage code.
   // A plain full-screen layer for the sub-view's sprites, added to the kitchen at z 0.
@@ -140,6 +180,8 @@ class CakeKitchen : public KitchenFrame {
   void pour(int tool);
   void blend();
   void mixTick(eng::Sprite* mix);
+  void popOpen(eng::Sprite* panel, std::function<void()> then = {});
+  void layOutItems(int category);
 
   int subView_ = 0;
   eng::Layer* root_ = nullptr;
@@ -147,5 +189,10 @@ class CakeKitchen : public KitchenFrame {
   OvenStage oven_{};
   BatterStage batter_{};
   ToolFlow batterTools_{*this};
+  DecoratingStage decorating_{};
+  DecorLook decorLook_{};
+  int selectedCategory_ = -1;
+  int selectedItems_[4] = {-1, -1, -1, -1};
+  bool decorDone_ = false;
   std::shared_ptr<eng::Animation> streamAnimation_, eggAnimation_;
 };

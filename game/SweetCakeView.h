@@ -38,13 +38,10 @@ class SweetCakeView : public CakeKitchen {
     eng::Sprite *plate, *batterPanel;
     eng::ScrollView* scroll;
   };
-  struct DecoratingStage {
-    eng::Sprite *tableCloth, *cakePlate, *cakeServer, *mainPanel, *subPanel, *closeButton;
+  // The decorated cake: the three baked layers on the plate (the panels are CakeKitchen's).
+  struct CakeOnPlate {
+    eng::Sprite *tableCloth, *cakePlate, *cakeServer;
     eng::Sprite* cakeLayers[3];
-    eng::Sprite* decorations[4];
-    eng::ScrollView *mainScroll, *subScroll;
-    eng::Button* mainThumbs[4];
-    eng::Button* subThumbs[10];
   };
 
   static constexpr eng::Vec2 kBigBowlHome{945, 271}, kColourPanelHome{1247, 403};
@@ -52,20 +49,13 @@ class SweetCakeView : public CakeKitchen {
 
   const ColouringStage& colouringStage() const { return colouring_; }
   const BakingStage& bakingStage() const { return baking_; }
-  const DecoratingStage& decoratingStage() const { return decorating_; }
+  const CakeOnPlate& cakeOnPlate() const { return cake_; }
   eng::Button* colourThumb(int colour) const { return colourThumbs_[colour]; }
   int cakeColour() const { return cakeColour_; }
-  int selectedCategory() const { return selectedCategory_; }
-  int selectedItem(int category) const { return selectedItems_[category]; }
-  bool decorDone() const { return decorDone_; }
 
-  // The panels' thumbs (the sender's tag is the colour, category or item).
+  // The colour panels' thumbs (the sender's tag is the colour).
   void TouchEvent_V4PanelThumb(eng::Button* sender, eng::TouchEventKind type);
   void TouchEvent_V5PanelThumb(eng::Button* sender, eng::TouchEventKind type);
-  void TouchEvent_V6MainPanelThumb(eng::Button* sender, eng::TouchEventKind type);
-  void TouchEvent_V6SubPanelThumb(eng::Button* sender, eng::TouchEventKind type);
-  void openV6SubPanel();
-  void closeV6SubPanel();
 
  private:
   void createView4();
@@ -84,17 +74,10 @@ class SweetCakeView : public CakeKitchen {
   void bake();
   void hintBaking(int task);
 
-  void pickDecorating(eng::Vec2 point);
-  void popOpen(eng::Sprite* panel, std::function<void()> then = {});
-  void finish();
-
   ColouringStage colouring_{};
   BakingStage baking_{};
-  DecoratingStage decorating_{};
+  CakeOnPlate cake_{};
   eng::Button* colourThumbs_[6] = {};
   std::shared_ptr<eng::Animation> shareOutStream_;
   int cakeColour_ = 0;
-  int selectedCategory_ = -1;
-  int selectedItems_[4] = {-1, -1, -1, -1};
-  bool decorDone_ = false;
 };

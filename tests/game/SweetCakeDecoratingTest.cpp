@@ -18,39 +18,17 @@ struct Decorating : Kitchen {
     view = current();
     h.advance(0.6);  // the main panel has popped open and the lock is over
   }
-  const SweetCakeView::DecoratingStage& s() const { return view->decoratingStage(); }
-  void openCategory(int category) {
-    h.tap(at(s().mainThumbs[category]));
-    h.advance(0.8);  // 0.2 s wait, the pop, the 0.5 s lock
-  }
-  // Scrolls the item list so the item shows and taps it.
-  void chooseItem(int item) {
-    Button* thumb = s().subThumbs[item];
-    ScrollView* list = s().subScroll;
-    list->setScrollOffset({0, list->viewSize().height / 2 - thumb->position().y});
-    h.step();
-    h.tap(Kitchen::at(thumb));
-    h.advance(0.25);
-  }
-  void closeItems() {
-    h.tap(at(s().closeButton));
-    h.advance(0.7);
-  }
-  void decorate(int category, int item) {
-    openCategory(category);
-    chooseItem(item);
-    closeItems();
-  }
+  const CakeKitchen::DecoratingStage& s() const { return panels(); }
 };
 }  // namespace
 
 TEST(SweetCakeDecorating, TheCakeStandsInTheStoredColoursAndAMissingOrStrangeOneReadsAsZero) {
   Decorating k({{1, 2}, {2, 9}});
   const auto& s = k.s();
-  EXPECT_EQ(s.cakeLayers[0]->picture(), "SCV_CakeInPan2_2.png");
-  EXPECT_EQ(s.cakeLayers[1]->picture(), "SCV_CakeInPan0_2.png");  // 9 is not a colour
-  EXPECT_EQ(s.cakeLayers[2]->picture(), "SCV_CakeInPan0_2.png");  // never stored
-  EXPECT_EQ(s.cakeLayers[2]->position(), Vec2(710, 310));
+  EXPECT_EQ(k.view->cakeOnPlate().cakeLayers[0]->picture(), "SCV_CakeInPan2_2.png");
+  EXPECT_EQ(k.view->cakeOnPlate().cakeLayers[1]->picture(), "SCV_CakeInPan0_2.png");  // 9 is not a colour
+  EXPECT_EQ(k.view->cakeOnPlate().cakeLayers[2]->picture(), "SCV_CakeInPan0_2.png");  // never stored
+  EXPECT_EQ(k.view->cakeOnPlate().cakeLayers[2]->position(), Vec2(710, 310));
   for (auto* d : s.decorations) EXPECT_FALSE(d->isVisible());
   EXPECT_FLOAT_EQ(s.mainPanel->scale(), 1.0f);
   EXPECT_FLOAT_EQ(s.subPanel->scale(), 0.0f);

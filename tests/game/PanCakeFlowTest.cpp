@@ -1,0 +1,116 @@
+// Pancake kitchen: the next button's stage changes, the end of a sub-view happening once, and
+// the butter, oven and batter sub-views being the sweet cake kitchen's in every sprite.
+#include <sstream>
+
+#include "engine/Sprite.h"
+#include "tests/game/PanCakeTest.h"
+#include "tests/game/SweetCakeTest.h"
+
+using namespace eng;
+using pancake_test::Kitchen;
+
+namespace {
+constexpr Vec2 kNext{1300, 200};
+
+struct StageChange {
+  int from;
+  bool throughLoading;
+  int builder;  // the sub-view builder of the kitchen that follows (createView5 for frying)
+};
+class PanCakeNextButton : public ::testing::TestWithParam<StageChange> {};
+
+// Every sprite under the sub-view's root as text: picture, place, order, look and motion.
+template <typename K>
+std::string describeSubView(const K& k) {
+  std::ostringstream out;
+  std::function<void(const Node*, int)> walk = [&](const Node* n, int depth) {
+    auto* s = dynamic_cast<const Sprite*>(n);
+    out << std::string(depth, ' ') << (s ? s->picture() : n->className()) << " at " << n->position().x << ","
+        << n->position().y << " z" << n->localZOrder() << " o" << int(n->opacity()) << " s" << n->scaleX() << " r"
+        << n->rotation() << (n->isVisible() ? "" : " hidden") << " a" << n->numberOfRunningActions() << "\n";
+    for (auto& c : n->children()) walk(c.get(), depth + 1);
+  };
+  walk(k.view->viewRoot(), 0);
+  const Sprite* hand = k.view->hint()->hand();
+  out << "hand at " << hand->position().x << "," << hand->position().y << " o" << int(hand->opacity()) << "\n";
+  return out.str();
+}
+}  // namespace
+
+TEST_P(PanCakeNextButton, LeadsOnAfterASecondThroughTheLoadingScreenOnlyAfterTheOven) {
+  const StageChange c = GetParam();
+  Kitchen k(c.from);
+  k.h.advance(2.1);
+  k.view->viewComplete();
+  ASSERT_TRUE(k.view->nextButton()->isVisible());
+  k.h.tap(kNext);
+  k.h.advance(0.9);
+  EXPECT_EQ(PCV_WhichView, c.from);
+  k.h.advance(0.15);
+  EXPECT_EQ(PCV_WhichView, c.from + 1);
+  k.h.step();
+  if (c.throughLoading) {
+    EXPECT_TRUE(k.h.waitForScreen("LoadingScreen", 2));
+    EXPECT_EQ(RedirectView, whichLevel);
+  } else {
+    EXPECT_FALSE(Director::instance().isInTransition());
+    ASSERT_NE(k.current(), nullptr);
+    EXPECT_NE(k.current(), k.view);
+    EXPECT_EQ(k.current()->subView(), c.builder);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PanCake, PanCakeNextButton,
+                         ::testing::Values(StageChange{1, false, 2}, StageChange{2, true, 0},
+                                           StageChange{3, false, 5}, StageChange{4, false, 6}),
+                         [](const auto& p) { return "FromSubView" + std::to_string(p.param.from); });
+
+TEST(PanCakeFlow, ASubViewEndsOnlyOnce) {
+  Kitchen k(2);
+  const int step = k.view->hintStep();
+  k.view->viewComplete();
+  k.view->viewComplete();
+  EXPECT_TRUE(k.view->stageDone());
+  EXPECT_EQ(k.view->hintStep(), step + 1);
+  k.h.step();
+  EXPECT_EQ(k.played("ending particle.mp3"), 1);
+}
+
+TEST(PanCakeFlow, TheDecoratingNeverShowsTheNextButton) {
+  Kitchen last(5);
+  last.h.advance(1);
+  last.view->viewComplete();
+  EXPECT_FALSE(last.view->nextButton()->isVisible());
+  last.h.tap(kNext);
+  last.h.advance(1.5);
+  EXPECT_EQ(PCV_WhichView, 5);
+  EXPECT_EQ(last.current(), last.view);
+}
+
+TEST(PanCakeFlow, EverySubViewBuildsFromPicturesTheGameHasAndNoneBeyondTheFifth) {
+  for (int stage = 1; stage <= 6; ++stage) {
+    SCOPED_TRACE(stage);
+    Kitchen k(stage);
+    k.h.advance(2.5);
+    EXPECT_EQ(k.view->viewRoot() != nullptr, stage <= 5);
+    EXPECT_EQ(pancake_test::missingFiles(), std::vector<std::string>{});
+  }
+}
+
+TEST(PanCakeFlow, ButterOvenAndBatterAreTheSweetCakeKitchensInEverySpriteAndTiming) {
+  for (int stage = 1; stage <= 3; ++stage) {
+    SCOPED_TRACE(stage);
+    std::vector<std::string> sweet, pancake;
+    for (double t : {0.1, 0.5, 1.0, 1.5, 2.2}) {
+      sweet_cake_test::Kitchen k(stage);
+      k.h.advance(t);
+      sweet.push_back(describeSubView(k));
+    }
+    for (double t : {0.1, 0.5, 1.0, 1.5, 2.2}) {
+      Kitchen k(stage);
+      k.h.advance(t);
+      pancake.push_back(describeSubView(k));
+    }
+    EXPECT_EQ(sweet, pancake);
+  }
+}
