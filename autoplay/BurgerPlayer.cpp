@@ -3,6 +3,8 @@
 // bun, choose a patty and the burger's toppings from the side panels, and tap the next button
 // when it shows. It returns once the next stage's kitchen (or the loading screen, or after the
 // last stage the next shopping trip) is running.
+#include <algorithm>
+
 #include "autoplay/Players.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -46,6 +48,8 @@ class BurgerPlayer : public ScreenPlayer {
         return playDough(d);
       case 2:
         return playSlicing(d);
+      case 3:
+        return playFrying(d);
       default:
         return "stage " + std::to_string(CountBurgerView) + " of the burger kitchen to be playable";
     }
@@ -104,6 +108,52 @@ class BurgerPlayer : public ScreenPlayer {
     const Vec2 from = Driver::worldPosition(knife);
     d.drag({from, {BurgerViewNew::kSlicedBelowX - 40, from.y}}, 1.0);
     return next(d, "the slicing");
+  }
+
+  // A side panel that has come in, with its list rolled down and the kitchen taking touches.
+  std::string waitForPanel(Driver& d, const Node* panel, const eng::ScrollView* list, const std::string& what) {
+    if (!d.waitUntil([&] { return worldBox(panel).maxX() <= 1400 && !panel->isRunningAction() && !list->isAutoScrolling() &&
+                                  !kitchen_->isTouchLocked(); },
+                     8))
+      return what + " to come in";
+    return "";
+  }
+  // Scrolls the list with the finger until the thumb is well inside its view, then taps it.
+  std::string tapInList(Driver& d, eng::ScrollView* list, Node* thumb, const std::string& what) {
+    for (int attempt = 0; attempt < 6; ++attempt) {
+      const eng::Rect view = list->worldViewRect();
+      const Vec2 at = Driver::worldPosition(thumb);
+      const float margin = 60;
+      if (at.y > view.minY() + margin && at.y < view.maxY() - margin) {
+        d.tap(at);
+        return "";
+      }
+      const Vec2 middle{view.midX(), view.midY()};
+      const float by = std::clamp(middle.y - at.y, -150.0f, 150.0f);
+      d.drag({middle, {middle.x, middle.y + by}}, 0.5);
+      d.waitUntil([&] { return !list->isAutoScrolling() && !list->isDragging(); }, 2);
+      d.wait(0.4);
+    }
+    return what + " to scroll into view";
+  }
+
+  std::string playFrying(Driver& d) {
+    const Vec2 pan = Driver::worldPosition(kitchen_->pan());
+    if (std::string w = dragTool(d, 1, pan); !w.empty()) return w;
+    if (std::string w = waitForPanel(d, kitchen_->pattyPanel(), kitchen_->pattyList(), "the patty panel"); !w.empty())
+      return w;
+    if (std::string w = tapInList(d, kitchen_->pattyList(), kitchen_->pattyThumb(kPatty), "patty " + std::to_string(kPatty));
+        !w.empty())
+      return w;
+    if (!d.waitUntil([&] { return kitchen_->patty()->isVisible(); }, 2)) return "patty " + std::to_string(kPatty) + " in the pan";
+    eng::Log::debug("autoplay", "burger patty " + std::to_string(kPatty));
+    if (std::string w = tapWhenReady(d, kitchen_->pattyDone(), "the patty panel's done button"); !w.empty()) return w;
+    if (std::string w = tapWhenReady(d, kitchen_->stoveButton(), "the stove button to switch on"); !w.empty()) return w;
+    if (std::string w = tapWhenReady(d, kitchen_->turner(), "the turner for the first turn"); !w.empty()) return w;
+    if (std::string w = dragTool(d, 2, pan); !w.empty()) return w;
+    if (std::string w = tapWhenReady(d, kitchen_->turner(), "the turner for the second turn"); !w.empty()) return w;
+    if (std::string w = tapWhenReady(d, kitchen_->stoveButton(), "the stove button to switch off"); !w.empty()) return w;
+    return next(d, "the frying");
   }
 
   eng::Scene* scene_ = nullptr;

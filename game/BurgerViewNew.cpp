@@ -7,6 +7,7 @@
 #include "engine/Actions.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ScrollView.h"
+#include "game/EffectHelpers.h"
 #include "game/GlobalVariables.h"
 #include "game/Hand_Indication.h"
 
@@ -44,6 +45,8 @@ BurgerViewNew::BurgerViewNew() : KitchenFrame(kitchenLook()) {
        .ended = &B::doughEnded, .next = Advance::Fade},
       {.stage = 2, .build = &B::buildSlicing, .began = &B::slicingBegan, .moved = &B::slicingMoved,
        .ended = &B::slicingEnded, .next = Advance::Loading},
+      {.stage = 3, .build = &B::buildFrying, .began = &B::fryingBegan, .moved = &B::fryingMoved,
+       .ended = &B::fryingEnded, .next = Advance::Fade},
   });
 }
 
@@ -58,6 +61,15 @@ ParticleSystem* BurgerViewNew::stoppedEmitter(Node* parent, const char* file, Ve
   ParticleSystem* raw = emitter.get();
   parent->addChild(emitter, z);
   return raw;
+}
+
+void BurgerViewNew::addTools(std::initializer_list<ToolLook> looks) {
+  for (const ToolLook& look : looks) {
+    Sprite* panel = createSprite(this, look.panel, {look.home.x + kOffstage, look.home.y}, 1, 1, 1);
+    panel->setOpacity(kUsed);
+    Sprite* use = createSprite(this, look.use, kParked, 1, 1, 25);
+    tools_.add({.panel = panel, .use = use, .home = look.home});
+  }
 }
 
 void BurgerViewNew::pulseForever(Node* node) {

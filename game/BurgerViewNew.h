@@ -12,6 +12,7 @@
 // at opacity 255 (kReady) and drops to 254 (kUsed) once used; a dragged object carries tag 1;
 // the invisible drag probe (dummy()) detects drops by box intersection.
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/Animation.h"
@@ -104,6 +105,14 @@ class BurgerViewNew : public KitchenFrame {
 
  private:
   // --- Shared by every stage (BurgerViewNew.cpp).
+  // A side-panel tool as data: its two pictures and its home on the panel.
+  struct ToolLook {
+    const char* panel;
+    const char* use;
+    eng::Vec2 home;
+  };
+  // Each tool waits right of its home at opacity 254, its use picture parked, in the flow.
+  void addTools(std::initializer_list<ToolLook> looks);
   static bool isReady(const eng::Node* node);
   static eng::ParticleSystem* stoppedEmitter(eng::Node* parent, const char* file, eng::Vec2 at, int z);
   static void pulseForever(eng::Node* node);

@@ -15,19 +15,6 @@
 using namespace eng;
 
 namespace {
-struct ToolLook {
-  const char* panel;
-  const char* use;
-  Vec2 home;
-};
-constexpr std::array<ToolLook, 6> kTools{{
-    {"BurgerM_PnlTool_Flour.png", "BurgerM_UseTool_Flour.png", {1152, 277}},
-    {"BurgerM_PnlTool_EggBowl.png", "BurgerM_Use_Egg.png", {1155, 238}},
-    {"BurgerM_PnlTool_Yeast.png", "BurgerM_UseTool_Yeast.png", {1152, 247}},
-    {"BurgerM_PnlTool_ButterPlat.png", "BurgerM_PlatButter.png", {1156, 239}},
-    {"PV_PnlTool_Water.png", "PV_UseTool_WaterJug.png", {1160, 265}},
-    {"BurgerM_PnlTool_Powder.png", "BurgerM_PnlTool_Powder.png", {1160, 265}},
-}};
 enum ToolNumber { kFlour = 1, kEgg, kYeast, kButter, kWater, kSeeds };
 constexpr std::array<Vec2, 5> kContentPlaces{{{235, 280}, {196, 274}, {267, 271}, {224, 259}, {234, 286}}};
 enum Stream { kFlourStream = 1, kWaterStream, kYeastStream, kSeedStream };
@@ -71,12 +58,14 @@ void BurgerViewNew::buildDough() {
   machineLight_ = createSprite(door_, "BurgerM_Machine_Light_1.png", {75, 299}, 1, 1, 0);
   machineLight_->setVisible(false);
 
-  for (const ToolLook& look : kTools) {
-    Sprite* panel = createSprite(this, look.panel, {look.home.x + kOffstage, look.home.y}, 1, 1, 1);
-    panel->setOpacity(kUsed);
-    Sprite* use = createSprite(this, look.use, kParked, 1, 1, 25);
-    tools_.add({.panel = panel, .use = use, .home = look.home});
-  }
+  addTools({
+      {"BurgerM_PnlTool_Flour.png", "BurgerM_UseTool_Flour.png", {1152, 277}},
+      {"BurgerM_PnlTool_EggBowl.png", "BurgerM_Use_Egg.png", {1155, 238}},
+      {"BurgerM_PnlTool_Yeast.png", "BurgerM_UseTool_Yeast.png", {1152, 247}},
+      {"BurgerM_PnlTool_ButterPlat.png", "BurgerM_PlatButter.png", {1156, 239}},
+      {"PV_PnlTool_Water.png", "PV_UseTool_WaterJug.png", {1160, 265}},
+      {"BurgerM_PnlTool_Powder.png", "BurgerM_PnlTool_Powder.png", {1160, 265}},
+  });
   // The egg bowl and the butter plate stay on the panel: only their egg or butter is taken.
   Sprite* bowl = tools_.tool(kEgg).panel;
   const Vec2 bowlCentre{bowl->contentSize().width / 2, bowl->contentSize().height / 2};

@@ -13,7 +13,7 @@
 
 using testing_support::GameHarness;
 
-TEST(BurgerLevel, TheAutoplayOpensLevelFourWithARewardedVideoAndPlaysTheBunDoughAndTheSlicing) {
+TEST(BurgerLevel, TheAutoplayOpensLevelFourWithARewardedVideoAndPlaysTheBunDoughTheSlicingAndTheFrying) {
   GameHarness h;
   ASSERT_FALSE(eng::userSettings().getBool(levelOpenKey(4)));
   autoplay::Driver driver([&] { h.step(); });
@@ -24,8 +24,9 @@ TEST(BurgerLevel, TheAutoplayOpensLevelFourWithARewardedVideoAndPlaysTheBunDough
   EXPECT_NE(std::find(methods.begin(), methods.end(), "RewardVideoAD"), methods.end());
   EXPECT_TRUE(eng::userSettings().getBool(levelOpenKey(4)));
   EXPECT_EQ(whichLevel, 4);
-  EXPECT_GE(CountBurgerView, 3);
+  EXPECT_GE(CountBurgerView, 4);
+  EXPECT_EQ(h.logTexts("autoplay").empty(), false);
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.message, "stuck on BurgerViewNew: waiting for stage 3 of the burger kitchen to be playable");
+  EXPECT_EQ(result.message, "stuck on BurgerViewNew: waiting for stage 4 of the burger kitchen to be playable");
   EXPECT_EQ(eng::Assets::instance().missing(), std::vector<std::string>{});
 }
