@@ -29,4 +29,6 @@ TEST(BurgerLevel, TheAutoplayOpensLevelFourWithARewardedVideoAndPlaysTheBunDough
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.message, "stuck on BurgerViewNew: waiting for stage 4 of the burger kitchen to be playable");
   EXPECT_EQ(eng::Assets::instance().missing(), std::vector<std::string>{});
+  // Every picture is listed once: a second row (the pizza's and the burger's) would be ignored.
+  EXPECT_EQ(eng::Assets::instance().manifestProblems(), std::vector<std::string>{});
 }
