@@ -1,22 +1,10 @@
-// The sweet cake kitchen, one sub-view per call, played the way a child plays it: watch the
-// pointing hand, then drag what it starts from to where it goes (wandering round the target
-// until the thing drops) or tap where it blinks; when it points into a colour panel, choose
-// colours there; decorate the cake from the two panels; tap the next button when it shows.
-// Returns once the next sub-view's kitchen, the loading screen or the supermarket runs.
-#include <algorithm>
-#include <cmath>
-#include <functional>
-#include <numbers>
-#include <optional>
-#include <string>
-#include <vector>
-
+// The sweet cake kitchen, one sub-view per call (the shared ways of a cake kitchen's child are in
+// CakeKitchenPlayer): when the hand points into a colour panel, choose colours there.
+#include "autoplay/CakeKitchenPlayer.h"
 #include "autoplay/Players.h"
 #include "engine/Log.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
-#include "game/Hand_Indication.h"
-#include "game/SettingPanel.h"
 #include "game/SweetCakeView.h"
 
 namespace autoplay {
@@ -30,124 +18,21 @@ constexpr int kBowlColourOrder[6] = {2, 0, 4, 1, 5, 3};
 constexpr int kLayerColours[3] = {4, 1, 5};
 constexpr int kDecorations[4] = {2, 7, 0, 9};
 
-constexpr double kHintWait = 20;  // the longest a stage works on its own (sharing out: 10 s)
-constexpr float kFingerSpeed = 1000;  // design units per second
-
-struct Gesture {
-  Vec2 from, to;
-  bool moves = false;
-  bool seen = false;  // false: the hand went away before it could be followed
-};
-
-eng::Rect worldBox(const eng::Node* n) {
-  return n->parent() ? n->parent()->nodeToWorldTransform().applyRect(n->boundingBox()) : n->boundingBox();
-}
-
-// A path at finger speed: the points in between, so drops are tested all the way.
-void lineTo(std::vector<Vec2>& path, Vec2 to) {
-  Vec2 from = path.back();
-  int steps = std::max(1, static_cast<int>(from.distance(to) / 25));
-  for (int i = 1; i <= steps; ++i) path.push_back(from + (to - from) * (static_cast<float>(i) / steps));
-}
-
-double pathSeconds(const std::vector<Vec2>& path) {
-  float length = 0;
-  for (size_t i = 1; i < path.size(); ++i) length += path[i - 1].distance(path[i]);
-  return std::max(0.3, static_cast<double>(length / kFingerSpeed));
-}
-
-class SweetCakePlayer : public ScreenPlayer {
+class SweetCakePlayer : public CakeKitchenPlayer {
  public:
   std::string screen() const override { return "SweetCakeView"; }
 
-  std::string play(Driver& d, Goal&) override {
-    scene_ = d.scene();
-    kitchen_ = d.scene() && !d.scene()->children().empty()
-                   ? dynamic_cast<SweetCakeView*>(d.scene()->children().front().get())
-                   : nullptr;
-    if (!kitchen_) return "the sweet cake kitchen";
-    view_ = kitchen_->subView();
-    std::string waitingFor = view_ == 6 ? decorate(d) : followHints(d);
-    if (!waitingFor.empty()) return waitingFor + " (sub-view " + std::to_string(view_) + ")";
-    return "";
-  }
-
  private:
-  bool left(Driver& d) const { return d.scene() != scene_; }
+  SweetCakeView* cake() const { return static_cast<SweetCakeView*>(kitchen_); }
 
-  bool handShown() const {
-    eng::Sprite* hand = kitchen_->hint()->hand();
-    return hand->opacity() > 0 && !(hand->position() == Hand_Indication::kOffScreen);
+  std::string playSubView(Driver& d) override {
+    return view_ == 6 ? decorate(d, kDecorations, "sweet cake") : followHints(d);
   }
 
-  bool nextShown() const { return kitchen_->nextButton()->isVisible(); }
-
-  // Follows the hints until the next button shows, then taps it.
-  std::string followHints(Driver& d) {
-    for (int task = 0; task < 60; ++task) {
-      if (!d.waitUntil([&] { return left(d) || nextShown() || handShown(); }, kHintWait))
-        return "a hint or the next button";
-      if (left(d)) return "";
-      if (nextShown()) return tapNext(d);
-      Gesture g = watchHand(d);
-      if (left(d)) return "";
-      if (!g.seen) continue;
-      if (pointsAtAColour(d, g.from)) {
-        if (auto w = view_ == 4 ? colourTheBowls(d) : chooseLayerColour(d); !w.empty()) return w;
-      } else if (g.moves) {
-        dragLikeAChild(d, g);
-      } else {
-        d.tap(g.from);
-      }
-      d.wait(0.2);
-    }
-    return "the sub-view to end";
-  }
-
-  // Watches the hand for one whole gesture: it shows fully where it starts (a slide jumps
-  // there, a blink fades in there), then either slides on until it fades, or stays put.
-  Gesture watchHand(Driver& d) {
-    eng::Sprite* hand = kitchen_->hint()->hand();
-    Gesture g;
-    auto gone = [&] { return left(d) || !handShown(); };
-    // Join at the start of a round: wait for the hand to fade, then to be fully there again.
-    d.waitUntil([&] { return gone() || hand->opacity() < 255; }, 2);
-    d.waitUntil([&] { return gone() || hand->opacity() == 255; }, 2);
-    if (gone()) return g;
-    g.seen = true;
-    g.from = g.to = Driver::worldPosition(hand);
-    for (double t = 0; t < 1.4; t += 1.0 / 60) {
-      d.frames();
-      if (gone()) break;
-      Vec2 at = Driver::worldPosition(hand);
-      if (at.distance(g.from) > 4) g.moves = true;
-      if (!g.moves && t > 0.3) break;               // it blinks in place
-      if (g.moves && hand->opacity() < 255) break;  // the slide is over, it fades
-      if (g.moves) g.to = at;
-    }
-    return g;
-  }
-
-  // Press on the start, move to the target, then circle round it, wider and wider, until it
-  // takes; a child does not know the exact spot either.
-  void dragLikeAChild(Driver& d, const Gesture& g) {
-    std::vector<Vec2> path{g.from};
-    lineTo(path, g.to);
-    for (float radius = 60; radius <= 180; radius += 60) {
-      for (int i = 0; i <= 16; ++i) {
-        float a = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / 16;
-        lineTo(path, g.to + Vec2{radius * std::cos(a), radius * std::sin(a)});
-      }
-    }
-    d.drag(path, pathSeconds(path));
-  }
-
-  std::string tapNext(Driver& d) {
-    for (int attempt = 0; attempt < 5; ++attempt) {
-      d.tap(Driver::worldPosition(kitchen_->nextButton()));
-      if (d.waitUntil([&] { return left(d); }, 3)) return "";
-    }
-    return "the next button to lead on";
+  bool playsItself(Driver& d, const Gesture& g, std::string& waitingFor) override {
+    if (!pointsAtAColour(d, g.from)) return false;
+    waitingFor = view_ == 4 ? colourTheBowls(d) : chooseLayerColour(d);
+    return true;
   }
 
   // The hand blinks at a colour thumb (perhaps one scrolled out of the panel's view) or on a
@@ -163,73 +48,17 @@ class SweetCakePlayer : public ScreenPlayer {
             }).empty();
   }
 
-  // Where a thumb can be tapped: the middle of its part inside the list's view, when at least
-  // half of it shows.
-  static std::optional<Vec2> tapPoint(eng::ScrollView* list, eng::Node* thumb) {
-    eng::Rect view = list->worldViewRect(), box = worldBox(thumb);
-    float x0 = std::max(view.minX(), box.minX()), x1 = std::min(view.maxX(), box.maxX());
-    float y0 = std::max(view.minY(), box.minY()), y1 = std::min(view.maxY(), box.maxY());
-    if ((x1 - x0) * (y1 - y0) < 0.5f * box.size.width * box.size.height || x1 <= x0 || y1 <= y0) return std::nullopt;
-    return Vec2{(x0 + x1) / 2, (y0 + y1) / 2};
-  }
-
-  // Scrolls the list until the thumb can be tapped, dragging from a spot that taps nothing new
-  // (the colouring thumbs act as soon as they are touched). Returns where to tap it.
-  static std::optional<Vec2> bringIntoView(Driver& d, eng::ScrollView* list, eng::Node* thumb,
-                                           const std::vector<eng::Button*>& avoid) {
-    const bool vertical = list->direction() == eng::ScrollView::Direction::Vertical;
-    for (int attempt = 0; attempt < 8; ++attempt) {
-      d.waitUntil([&] { return !list->isAutoScrolling(); }, 1);
-      eng::Rect view = list->worldViewRect();
-      eng::Rect box = worldBox(thumb);
-      if (box.minX() >= view.minX() && box.maxX() <= view.maxX() && box.minY() >= view.minY() &&
-          box.maxY() <= view.maxY())
-        return tapPoint(list, thumb);
-      Vec2 centre{view.midX(), view.midY()};
-      Vec2 delta = centre - Vec2{box.midX(), box.midY()};
-      float limit = 0.6f * (vertical ? view.size.height : view.size.width);
-      if (vertical) delta = {0, std::clamp(delta.y, -limit, limit)};
-      else delta = {std::clamp(delta.x, -limit, limit), 0};
-      // Start so the drag is centred on the view, on a spot clear of thumbs that act on touch.
-      auto clear = [&](Vec2 p) {
-        if (!view.containsPoint(p)) return false;
-        for (eng::Button* b : avoid)
-          if (b->opacity() == 255 && worldBox(b).containsPoint(p)) return false;
-        return true;
-      };
-      const Vec2 base = centre - delta * 0.5f, axis = vertical ? Vec2{0, 1} : Vec2{1, 0};
-      Vec2 start = base;
-      for (float shift = 0; shift < limit; shift += 8) {
-        if (clear(base + axis * shift)) { start = base + axis * shift; break; }
-        if (clear(base - axis * shift)) { start = base - axis * shift; break; }
-      }
-      d.drag({start, start + delta * 0.5f, start + delta}, 0.5);
-      d.wait(0.5);  // any bounce back settles
-    }
-    return tapPoint(list, thumb);  // as far as the list goes
-  }
-
-  // Taps until `done` says it took.
-  static bool tapUntil(Driver& d, Vec2 at, const std::function<bool()>& done) {
-    for (int attempt = 0; attempt < 6; ++attempt) {
-      d.tap(at);
-      if (d.waitUntil(done, 1)) return true;
-      d.wait(0.3);
-    }
-    return false;
-  }
-
   std::vector<eng::Button*> thumbs() const {
     std::vector<eng::Button*> all;
-    for (int i = 0; i < 6; ++i) all.push_back(kitchen_->colourThumb(i));
+    for (int i = 0; i < 6; ++i) all.push_back(cake()->colourThumb(i));
     return all;
   }
 
   std::string colourTheBowls(Driver& d) {
-    const auto& stage = kitchen_->colouringStage();
+    const auto& stage = cake()->colouringStage();
     d.waitUntil([&] { return !stage.colourPanel->isRunningAction() && !kitchen_->isTouchLocked(); }, 3);
     for (int colour : kBowlColourOrder) {
-      eng::Button* thumb = kitchen_->colourThumb(colour);
+      eng::Button* thumb = cake()->colourThumb(colour);
       if (thumb->opacity() != 255) continue;
       auto at = bringIntoView(d, stage.scroll, thumb, thumbs());
       if (!at) return "colour thumb " + std::to_string(colour) + " in view";
@@ -241,12 +70,12 @@ class SweetCakePlayer : public ScreenPlayer {
   }
 
   std::string chooseLayerColour(Driver& d) {
-    const auto& stage = kitchen_->bakingStage();
+    const auto& stage = cake()->bakingStage();
     int layer = 0;
     for (eng::Sprite* s : stage.plateLayers) layer += s->isVisible();
     if (layer >= 3) return "a free place on the plate";
     const int colour = kLayerColours[layer];
-    eng::Button* thumb = kitchen_->colourThumb(colour);
+    eng::Button* thumb = cake()->colourThumb(colour);
     d.waitUntil([&] { return !stage.batterPanel->isRunningAction(); }, 2);
     auto at = bringIntoView(d, stage.scroll, thumb, {});
     if (!at) return "batter thumb " + std::to_string(colour) + " in view";
@@ -255,44 +84,6 @@ class SweetCakePlayer : public ScreenPlayer {
     eng::Log::debug("autoplay", "sweet cake layer " + std::to_string(layer + 1) + " colour " + std::to_string(colour));
     return "";
   }
-
-  static bool usable(const eng::Sprite* panel) { return !panel->isRunningAction() && panel->scaleX() >= 1; }
-
-  std::string decorate(Driver& d) {
-    const auto& stage = kitchen_->decoratingStage();
-    for (int category = 0; category < 4; ++category) {
-      const int item = kDecorations[category];
-      if (!d.waitUntil([&] { return usable(stage.mainPanel) && !kitchen_->isTouchLocked(); }, 3))
-        return "the main decorating panel to open";
-      if (!tapUntil(d, Driver::worldPosition(stage.mainThumbs[category]), [&] { return usable(stage.subPanel); }))
-        return "the items of category " + std::to_string(category);
-      d.waitUntil([&] { return !kitchen_->isTouchLocked(); }, 2);
-      eng::Button* thumb = stage.subThumbs[item];
-      auto at = bringIntoView(d, stage.subScroll, thumb, {});
-      if (!at) return "item " + std::to_string(item) + " in view";
-      if (!tapUntil(d, *at, [&] { return kitchen_->selectedItem(category) == item; }))
-        return "item " + std::to_string(item) + " on the cake";
-      d.waitUntil([&] { return !kitchen_->isTouchLocked(); }, 2);
-      if (category == 3) break;  // the cake is done: no need to go back to the categories
-      if (!tapUntil(d, Driver::worldPosition(stage.closeButton), [&] { return usable(stage.mainPanel); }))
-        return "the item panel to close";
-    }
-    eng::Log::debug("autoplay", "sweet cake decorations " + std::to_string(kDecorations[0]) + " " +
-                                    std::to_string(kDecorations[1]) + " " + std::to_string(kDecorations[2]) + " " +
-                                    std::to_string(kDecorations[3]));
-    eng::Sprite* next = kitchen_->panel()->nextButton();
-    if (!d.waitUntil([&] { return next->isVisible(); }, 3)) return "the completion panel's next button";
-    d.wait(0.5);
-    for (int attempt = 0; attempt < 5; ++attempt) {
-      d.tap(Driver::worldPosition(next));
-      if (d.waitUntil([&] { return left(d); }, 3)) return "";
-    }
-    return "the completion panel's next button to lead on";
-  }
-
-  eng::Scene* scene_ = nullptr;
-  SweetCakeView* kitchen_ = nullptr;
-  int view_ = 0;
 };
 
 }  // namespace

@@ -1,0 +1,67 @@
+// Level 5 through real touches: the pancake kitchen's five sub-views one after another, from
+// the butter to the decorated stack, and on through the completion panel to the level select.
+#include <gtest/gtest.h>
+
+#include "autoplay/Players.h"
+#include "engine/Assets.h"
+#include "engine/Director.h"
+#include "engine/UserSettings.h"
+#include "game/GlobalVariables.h"
+#include "game/PanCakeView.h"
+#include "tests/support/GameHarness.h"
+
+using testing_support::GameHarness;
+
+namespace {
+struct Visit {
+  std::string screen;
+  int stage;  // PCV_WhichView when the screen came
+  bool operator==(const Visit&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Visit& v) { return os << v.screen << "(" << v.stage << ")"; }
+}  // namespace
+
+TEST(PanCakeLevel, TheAutoplayFriesFourPancakesDecoratesThemAndEndsTheGameOnTheLevelSelect) {
+  GameHarness h;
+  whichLevel = 5;
+  PCV_WhichView = 1;
+  eng::Director::instance().replaceScene(PanCakeView::createScene());
+  std::vector<Visit> visits;
+  eng::Scene* last = nullptr;
+  int platedMost = 0;
+  autoplay::Driver driver([&] {
+    h.step();
+    auto& director = eng::Director::instance();
+    if (auto* kitchen = h.screen() == "PanCakeView" ? dynamic_cast<PanCakeView*>(h.scene()->children().front().get())
+                                                     : nullptr;
+        kitchen && kitchen->subView() == 5)
+      platedMost = std::max(platedMost, kitchen->pancakesPlated());
+    if (director.isInTransition() || h.scene() == last) return;
+    last = h.scene();
+    visits.push_back({h.screen(), PCV_WhichView});
+  });
+  driver.frames();
+  autoplay::Goal goal{5, 5, 5};
+  auto kitchen = autoplay::playerFor("PanCakeView");
+  auto loading = autoplay::playerFor("LoadingScreen");
+  ASSERT_TRUE(kitchen && loading);
+
+  for (int call = 0; call < 10 && h.screen() != "Level_Screen"; ++call) {
+    driver.waitUntil([&] { return !driver.inTransition(); }, 3);
+    auto& player = h.screen() == "LoadingScreen" ? loading : kitchen;
+    ASSERT_EQ(player->play(driver, goal), "") << "on " << h.screen() << " at stage " << PCV_WhichView;
+  }
+  driver.waitUntil([&] { return !driver.inTransition(); }, 3);
+  EXPECT_EQ(visits, (std::vector<Visit>{{"PanCakeView", 1},
+                                        {"PanCakeView", 2},
+                                        {"LoadingScreen", 3},
+                                        {"PanCakeView", 3},
+                                        {"PanCakeView", 4},
+                                        {"PanCakeView", 5},
+                                        {"LoadingScreen", 5},
+                                        {"Level_Screen", 1}}));
+  EXPECT_EQ(platedMost, 4);
+  EXPECT_EQ(whichLevel, 0);
+  EXPECT_TRUE(eng::userSettings().getBool(levelOpenKey(5), false));
+  EXPECT_EQ(eng::Assets::instance().missing(), std::vector<std::string>{});
+}
