@@ -79,6 +79,10 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
       if (!next(v)) return std::nullopt;
       if (v.empty()) return fail("--data needs a folder");
       o.data = v;
+    } else if (a == "--resources") {
+      if (!next(v)) return std::nullopt;
+      if (v.empty()) return fail("--resources needs a folder");
+      o.resources.emplace_back(v);
     } else if (a == "--size") {
       if (!next(v)) return std::nullopt;
       o.size = parseSize(v);
@@ -111,6 +115,9 @@ Plays the cooking game in a window, or runs it without one from a script.
   --shot FILE.png      saves a picture of the screen when the run ends
   --data DIR           the folder of the stored progress (default: $XDG_DATA_HOME/cooking,
                        or ~/.local/share/cooking)
+  --resources DIR      the folder of the game's pictures, sounds and fonts; give it again for
+                       more folders, searched in order (default: $COOKING_RESOURCES, else
+                       Resources beside the executable, else ../share/cooking/Resources)
   --size WxH           window size in pixels (default 1400x768, made smaller to fit the screen;
                        headless: exactly this size); a window not wider than tall is portrait
   --seed N             makes every random draw of the game repeatable

@@ -17,6 +17,8 @@ struct Options {
   std::optional<std::string> dump;    // written when the run ends; "-" is standard output
   std::optional<std::string> shot;    // PNG written when the run ends
   std::optional<std::filesystem::path> data;
+  // --resources DIR, given once or more: the resource folders in the order searched.
+  std::vector<std::filesystem::path> resources;
   std::optional<eng::Size> size;
   std::optional<uint32_t> seed;
   std::optional<eng::AdServiceKind> ads;

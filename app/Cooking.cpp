@@ -10,9 +10,11 @@
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
+#include "engine/Assets.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/UserSettings.h"
+#include "engine/text/FontLibrary.h"
 #include "game/GameApp.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/DesktopLoop.h"
@@ -28,6 +30,11 @@ namespace {
 constexpr eng::Size kDefaultSize{1400, 768};
 constexpr const char* kWindowTitle = "Cooking";
 constexpr const char* kViewName = "cooking";
+
+void useResourceFolders(const std::vector<std::filesystem::path>& folders) {
+  eng::Assets::instance().setResourceFolders(folders);
+  eng::FontLibrary::shared().setResourceRoot(folders.front().string());
+}
 
 SessionSettings baseSettings(const Options& o) {
   SessionSettings s;
@@ -206,6 +213,7 @@ int runCooking(const std::vector<std::string>& args, std::istream& in, std::ostr
     return 0;
   }
   eng::Log::setEcho(options->verbose);
+  if (!options->resources.empty()) useResourceFolders(options->resources);
   return options->headless ? runHeadless(*options, in, out, err) : runWindow(*options, in, out, err);
 }
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ResourceFolder.h"
 #include "engine/Assets.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -136,7 +137,7 @@ std::filesystem::path benchData() { return std::filesystem::temp_directory_path(
 
 void launchGame() {
   eng::Director::instance().reset();
-  eng::Assets::instance().setResourceRoot(COOKING_RESOURCES);
+  eng::Assets::instance().setResourceFolders(eng::findResourceFolders());
   eng::openUserSettings(benchData());
   eng::Director::instance().setFrameSize({kWidth, kHeight});
   cookingNativeEntry();

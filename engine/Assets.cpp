@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/Log.h"
+#include "engine/ResourceFolder.h"
 
 namespace eng {
 namespace {
@@ -59,11 +60,7 @@ Assets& Assets::instance() {
   return assets;
 }
 
-#ifndef COOKING_ART
-#define COOKING_ART ""
-#endif
-
-Assets::Assets() : root_(COOKING_RESOURCES), art_(COOKING_ART) {}
+Assets::Assets() : folders_(findResourceFolders()), art_(findArtFolder()) {}
 
 void Assets::setArtFolder(const std::filesystem::path& folder) {
   art_ = folder;
@@ -71,8 +68,8 @@ void Assets::setArtFolder(const std::filesystem::path& folder) {
   found_.clear();
 }
 
-void Assets::setResourceRoot(const std::filesystem::path& root) {
-  root_ = root;
+void Assets::setResourceFolders(std::vector<std::filesystem::path> folders) {
+  folders_ = std::move(folders);
   loaded_ = false;
   manifest_.clear();
   files_.clear();
@@ -89,23 +86,34 @@ const std::map<std::string, PictureInfo>& Assets::manifest() {
 void Assets::loadManifest() {
   if (loaded_) return;
   loaded_ = true;
-  std::error_code ec;
-  std::vector<std::filesystem::path> files;
-  for (auto& entry : std::filesystem::directory_iterator(root_ / "manifest", ec))
-    if (entry.path().extension() == ".txt") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  for (auto& f : files) {
-    std::ifstream in(f);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-      ++number;
-      parseManifestLine(line, f.filename().string() + ":" + std::to_string(number));
+  if (folders_.empty())
+    Log::errorOnce("resources.none", "no resource folder: none beside the executable in " + executableFolder().string() +
+                                         "; set COOKING_RESOURCES or give --resources DIR");
+  // A later folder's line for a name an earlier folder already lists does not count.
+  std::map<std::string, PictureInfo> earlier;
+  for (const auto& folder : folders_) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (auto& entry : std::filesystem::directory_iterator(folder / "manifest", ec))
+      if (entry.path().extension() == ".txt") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (auto& f : files) {
+      std::ifstream in(f);
+      std::string line;
+      int number = 0;
+      while (std::getline(in, line)) {
+        ++number;
+        parseManifestLine(line, f.filename().string() + ":" + std::to_string(number));
+      }
     }
+    earlier.merge(manifest_);  // takes only the names the earlier folders do not list
+    manifest_.clear();
   }
+  manifest_.swap(earlier);
   for (auto& p : problems_) Log::error("asset manifest: " + p);
   // Not an error: the game plays as well with its labelled boxes; said once per process.
   static bool told = false;
+  std::error_code ec;
   if (!told && (art_.empty() || !std::filesystem::is_directory(art_, ec))) {
     told = true;
     Log::debug("assets", "the picture art is not installed (" + (art_.empty() ? std::string("no art folder") : art_.string()) +
@@ -145,9 +153,11 @@ void Assets::parseManifestLine(const std::string& raw, const std::string& where)
 
 std::optional<std::filesystem::path> Assets::file(const std::string& name) const {
   if (!isBareFileName(name)) return std::nullopt;
-  std::error_code ec;
-  auto p = root_ / name;
-  if (std::filesystem::is_regular_file(p, ec)) return p;
+  for (const auto& folder : folders_) {
+    std::error_code ec;
+    auto p = folder / name;
+    if (std::filesystem::is_regular_file(p, ec)) return p;
+  }
   return std::nullopt;
 }
 

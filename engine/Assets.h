@@ -1,13 +1,17 @@
 #pragma once
 // Pictures, sounds and particle files by bare file name.
 //
-// A picture that is a real file under the resource folder, or in the art folder that the build
-// draws the picture catalogue into, is used as it is. The asset manifest (every "*.txt" file in
-// the resource folder's "manifest" sub-folder) gives every picture its size, so hit tests never
-// depend on the art, and a placeholder look for pictures without a file: those are drawn as
-// labelled boxes and remembered as fallbacks. A missing art folder is said once in the log.
+// A picture that is a real file in one of the resource folders, or in the art folder that the
+// build draws the picture catalogue into, is used as it is. The asset manifest (every "*.txt"
+// file in the resource folders' "manifest" sub-folders) gives every picture its size, so hit
+// tests never depend on the art, and a placeholder look for pictures without a file: those are
+// drawn as labelled boxes and remembered as fallbacks. A missing art folder is said once in the
+// log. The folders are searched in order, the first that has a name wins; by default they are
+// the ones findResourceFolders() and findArtFolder() find (ResourceFolder.h).
 // A name in neither place is an error that is logged once and remembered for tests.
 // Each picture is looked up once and each particle file parsed once per resource folder.
+// The folders are searched in order, the first that has a name wins; by default they are the
+// ones findResourceFolders() finds (ResourceFolder.h).
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -37,9 +41,11 @@ class Assets {
  public:
   static Assets& instance();
 
-  void setResourceRoot(const std::filesystem::path& root);
-  const std::filesystem::path& resourceRoot() const { return root_; }
-  // The folder of the drawn picture art (the build tree's art/ by default); empty for none.
+  // One folder, or several searched in order. Forgets everything looked up so far.
+  void setResourceRoot(const std::filesystem::path& root) { setResourceFolders({root}); }
+  void setResourceFolders(std::vector<std::filesystem::path> folders);
+  const std::vector<std::filesystem::path>& resourceFolders() const { return folders_; }
+  // The folder of the drawn picture art (by default findArtFolder()); empty for none.
   void setArtFolder(const std::filesystem::path& folder);
   const std::filesystem::path& artFolder() const { return art_; }
 
@@ -71,7 +77,7 @@ class Assets {
 
   std::optional<std::filesystem::path> pictureFile(const std::string& name) const;
 
-  std::filesystem::path root_;
+  std::vector<std::filesystem::path> folders_;
   std::filesystem::path art_;
   bool loaded_ = false;
   std::map<std::string, PictureInfo> manifest_;

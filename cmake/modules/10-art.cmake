@@ -1,11 +1,13 @@
 # The picture art: the catalogue (Resources/art/*.txt and our drawings in Resources/art/drawings/)
 # composed from the pinned icon set and rasterised into one PNG per picture, at the size the
-# manifest gives it, in the build tree's art/ folder, which the game searches after Resources/.
+# manifest gives it, in the build tree's art/ folder, which the game searches after Resources/
+# (found beside the executable through the links the top-level CMakeLists.txt makes, like
+# Resources: docs/resources.md).
 # Reruns only when the catalogue, a drawing, the manifest or the builder changes; only changed
 # pictures are rasterised again. Without Node, rsvg-convert or the icon set (scripts/deps.sh
 # installs all three) the game draws labelled boxes instead and says so once in its log.
 set(COOKING_ART_DIR "${CMAKE_BINARY_DIR}/art")
-target_compile_definitions(engine PUBLIC COOKING_ART="${COOKING_ART_DIR}")
+install(DIRECTORY ${COOKING_ART_DIR} DESTINATION share/cooking OPTIONAL)
 
 set(COOKING_ICONS "${CMAKE_SOURCE_DIR}/scripts/art/node_modules/@iconify-json/fluent-emoji-flat/icons.json")
 find_program(COOKING_NODE node)

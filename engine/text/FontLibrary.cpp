@@ -12,16 +12,19 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include "engine/Log.h"
+#include "engine/ResourceFolder.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/Utf8.h"
 
-#ifndef COOKING_RESOURCES
-#define COOKING_RESOURCES "Resources"
-#endif
 
 namespace eng {
 namespace {
 namespace fs = std::filesystem;
+
+std::string firstResourceFolder() {
+  auto folders = findResourceFolders();
+  return folders.empty() ? std::string() : folders.front().string();
+}
 
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -56,7 +59,7 @@ auto faceRank(const FaceEntry& e, bool bold, int nameTier) {
 
 struct FontLibrary::Impl {
   FT_Library ft = nullptr;
-  std::string resourceRoot = COOKING_RESOURCES;
+  std::string resourceRoot = firstResourceFolder();
   std::vector<std::string> systemDirs{"/usr/share/fonts"};
   bool scanned = false;
   std::vector<FaceEntry> entries;

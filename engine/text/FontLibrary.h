@@ -37,7 +37,8 @@ class FontLibrary {
   // The library measureText() uses.
   static FontLibrary& shared();
 
-  // The game's resource folder; its fonts/ subfolder is searched first. Default: COOKING_RESOURCES.
+  // The game's resource folder; its fonts/ subfolder is searched first. Default: the first of
+  // findResourceFolders() (ResourceFolder.h).
   // Changing it (or the system folders) makes the next lookup scan again.
   void setResourceRoot(std::string root);
   const std::string& resourceRoot() const;

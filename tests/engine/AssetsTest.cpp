@@ -4,6 +4,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/ResourceFolder.h"
 #include "engine/Sprite.h"
 #include "tests/support/Harness.h"
 
@@ -19,7 +20,7 @@ struct TempResources {
     Log::clear();
   }
   ~TempResources() {
-    Assets::instance().setResourceRoot(COOKING_RESOURCES);
+    Assets::instance().setResourceFolders(findResourceFolders());
     std::filesystem::remove_all(root);
   }
   void write(const std::string& name, const std::string& text) { std::ofstream(root / name) << text; }
@@ -68,4 +69,21 @@ TEST(Assets, NamesWithFoldersAreNotFiles) {
   TempResources r;
   EXPECT_FALSE(Assets::instance().file("../etc/passwd"));
   EXPECT_FALSE(Assets::instance().file("/etc/passwd"));
+}
+
+TEST(Assets, EarlierFoldersWinForFilesAndManifestLines) {
+  TempResources first;
+  auto other = first.root.string() + "-b";
+  std::filesystem::create_directories(std::filesystem::path(other) / "manifest");
+  std::ofstream(first.root / "manifest/a.txt") << "shared.png | 10x10\nonly-first.png | 1x1\n";
+  std::ofstream(std::filesystem::path(other) / "manifest/a.txt") << "shared.png | 20x20\nonly-second.png | 2x2\n";
+  std::ofstream(std::filesystem::path(other) / "sound.mp3") << "x";
+  Assets::instance().setResourceFolders({first.root, other});
+  ASSERT_NE(Assets::instance().picture("shared.png"), nullptr);
+  EXPECT_EQ(Assets::instance().picture("shared.png")->size, Size(10, 10));
+  EXPECT_EQ(Assets::instance().picture("only-second.png")->size, Size(2, 2));
+  EXPECT_EQ(Assets::instance().picture("only-first.png")->size, Size(1, 1));
+  EXPECT_TRUE(Assets::instance().manifestProblems().empty()) << "a name in two folders is not listed twice";
+  EXPECT_TRUE(Assets::instance().file("sound.mp3").has_value());
+  std::filesystem::remove_all(other);
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ResourceFolder.h"
 #include "engine/Log.h"
 #include "engine/particles/ParticleConfig.h"
 #include "engine/particles/ParticleSimulation.h"
@@ -29,7 +30,7 @@ const std::vector<std::string> kGameFiles = {
     "PlayParticle.plist", "Prtcl_SCVV5StoveOilBubble.plist", "SaltParticle.plist",
     "TalParticle.plist", "YestParticle.plist", "fallingstar.plist", "toolComplete.plist"};
 
-std::filesystem::path resource(const std::string& name) { return std::filesystem::path(COOKING_RESOURCES) / name; }
+std::filesystem::path resource(const std::string& name) { return eng::findResourceFolders().at(0) / name; }
 
 std::string readText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

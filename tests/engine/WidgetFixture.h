@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/ResourceFolder.h"
 #include "engine/Assets.h"
 #include "engine/Scene.h"
 #include "tests/support/Harness.h"
@@ -32,12 +33,12 @@ class TempResources {
           "frame4.png | 50x50\n"
           "still.png | 50x50\n");
     std::error_code ec;
-    std::filesystem::copy_file(std::filesystem::path(COOKING_RESOURCES) / "toolComplete.plist",
+    std::filesystem::copy_file(eng::findResourceFolders().at(0) / "toolComplete.plist",
                                root_ / "toolComplete.plist", ec);
     eng::Assets::instance().setResourceRoot(root_);
   }
   ~TempResources() {
-    eng::Assets::instance().setResourceRoot(COOKING_RESOURCES);
+    eng::Assets::instance().setResourceFolders(eng::findResourceFolders());
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
   }

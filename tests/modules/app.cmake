@@ -7,7 +7,8 @@ endif()
 
 file(GLOB APP_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/*.cpp)
 add_executable(app_tests ${APP_TESTS})
-target_link_libraries(app_tests PRIVATE app_lib test_support GTest::gtest_main)
+find_package(nlohmann_json 3 REQUIRED)
+target_link_libraries(app_tests PRIVATE app_lib test_support nlohmann_json::nlohmann_json GTest::gtest_main)
 add_dependencies(app_tests cooking)
 set(COOKING_ARTIFACTS_DIR ${CMAKE_BINARY_DIR}/artifacts)
 target_compile_definitions(app_tests PRIVATE COOKING_EXE="$<TARGET_FILE:cooking>"

@@ -8,6 +8,7 @@
 #include "engine/Assets.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
+#include "engine/ResourceFolder.h"
 
 namespace render_test {
 
@@ -21,7 +22,7 @@ void RenderFixture::SetUp() {
 
 void RenderFixture::TearDown() {
   eng::Director::instance().reset();
-  eng::Assets::instance().setResourceRoot(COOKING_RESOURCES);
+  eng::Assets::instance().setResourceFolders(eng::findResourceFolders());
   eng::Assets::instance().clearMissing();
 }
 
