@@ -13,6 +13,7 @@
 #include "engine/Sprite.h"
 #include "engine/text/TextMetrics.h"
 #include "platform/sdl/TransitionDrawer.h"
+#include "platform/sdl/TriangleGeometry.h"
 
 namespace eng::sdl {
 namespace {
@@ -222,7 +223,7 @@ void SceneRenderer::drawProgress(const ProgressTimer& bar, const Affine& world) 
     prev = next;
   }
   tex.modulate(255, 255, 255, 255);
-  SDL_RenderGeometry(renderer_, tex.texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
+  renderTriangles(renderer_, tex.texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
 void SceneRenderer::drawQuad(CachedTexture& tex, const SDL_Rect* source, const Rect& local, const Affine& world,
@@ -271,7 +272,7 @@ void SceneRenderer::drawQuad(CachedTexture& tex, const SDL_Rect* source, const R
                        {{p0.x, p0.y}, col, {u0, v1}}, {{p1.x, p1.y}, col, {u1, v1}}};
     const int idx[6] = {0, 1, 2, 2, 1, 3};
     tex.modulate(255, 255, 255, 255);
-    SDL_RenderGeometry(renderer_, tex.texture, v, 4, idx, 6);
+    renderTriangles(renderer_, tex.texture, v, 4, idx, 6);
     return;
   }
   const Vec2 centre = p0 + (across + (p3 - p0)) * 0.5f;

@@ -20,4 +20,6 @@ file(GLOB RENDER_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/render/
 add_executable(render_tests ${RENDER_TESTS} ${CMAKE_CURRENT_SOURCE_DIR}/app/Subprocess.cpp)
 target_link_libraries(render_tests PRIVATE platform_sdl platform_headless GTest::gtest_main)
 target_include_directories(render_tests PRIVATE ${CMAKE_SOURCE_DIR})
+add_dependencies(render_tests cooking)
+target_compile_definitions(render_tests PRIVATE COOKING_EXE="$<TARGET_FILE:cooking>")
 gtest_discover_tests(render_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS render)
