@@ -50,8 +50,10 @@ class BurgerPlayer : public ScreenPlayer {
         return playSlicing(d);
       case 3:
         return playFrying(d);
-      default:
-        return "stage " + std::to_string(CountBurgerView) + " of the burger kitchen to be playable";
+      case 4:
+        return playAssembly(d);
+      default:  // the level is over: the burger waits under the completion panel
+        return "the burger kitchen to leave after its last stage";
     }
   }
 
@@ -154,6 +156,40 @@ class BurgerPlayer : public ScreenPlayer {
     if (std::string w = tapWhenReady(d, kitchen_->turner(), "the turner for the second turn"); !w.empty()) return w;
     if (std::string w = tapWhenReady(d, kitchen_->stoveButton(), "the stove button to switch off"); !w.empty()) return w;
     return next(d, "the frying");
+  }
+
+  // A category from the category panel, one of its items onto the burger, and the panel closed.
+  std::string topWith(Driver& d, int category, int item, bool closeAfter) {
+    const std::string what = category == 1 ? "vegetable " : "sauce ";
+    Node* panel = kitchen_->categoryPanel();
+    if (!d.waitUntil([&] { return worldBox(panel).maxX() <= 1400 && !panel->isRunningAction(); }, 8))
+      return "the category panel to come in";
+    if (std::string w = tapWhenReady(d, kitchen_->categoryThumb(category), "the " + what + "category"); !w.empty()) return w;
+    if (std::string w = waitForPanel(d, kitchen_->itemPanel(), kitchen_->itemList(), "the " + what + "panel"); !w.empty())
+      return w;
+    const size_t before = kitchen_->placedItems().size();
+    if (std::string w = tapInList(d, kitchen_->itemList(), kitchen_->itemThumb(item), what + std::to_string(item)); !w.empty())
+      return w;
+    if (!d.waitUntil([&] { return kitchen_->placedItems().size() > before; }, 2)) return what + std::to_string(item) + " on the burger";
+    eng::Log::debug("autoplay", "burger " + what + std::to_string(item));
+    if (!closeAfter) return "";
+    return tapWhenReady(d, kitchen_->itemDone(), "the " + what + "panel's done button");
+  }
+
+  std::string playAssembly(Driver& d) {
+    if (std::string w = topWith(d, 1, kVegetable, true); !w.empty()) return w;
+    if (std::string w = topWith(d, 2, kSauce, false); !w.empty()) return w;
+    if (std::string w = tapWhenReady(d, kitchen_->nextButton(), "the next button after the toppings", 5); !w.empty()) return w;
+    // The bun top closes the burger; then the completion panel's next button leads on.
+    eng::Sprite* panelNext = kitchen_->panel()->nextButton();
+    if (!d.waitUntil([&] { return Driver::isShown(panelNext) && panelNext->isRunningAction(); }, 5))
+      return "the completion panel's next button after the burger";
+    d.wait(0.5);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      d.tap(Driver::worldPosition(panelNext));
+      if (d.waitUntil([&] { return d.scene() != scene_ && !d.inTransition(); }, 3)) return "";
+    }
+    return "the completion panel's next button to lead on";
   }
 
   eng::Scene* scene_ = nullptr;

@@ -47,6 +47,8 @@ BurgerViewNew::BurgerViewNew() : KitchenFrame(kitchenLook()) {
        .ended = &B::slicingEnded, .next = Advance::Loading},
       {.stage = 3, .build = &B::buildFrying, .began = &B::fryingBegan, .moved = &B::fryingMoved,
        .ended = &B::fryingEnded, .next = Advance::Fade},
+      {.stage = 4, .build = &B::buildAssembly, .began = &B::assemblyBegan, .ended = &B::assemblyEnded,
+       .next = Advance::InLayer, .inLayer = &B::endOfLevel},
   });
 }
 

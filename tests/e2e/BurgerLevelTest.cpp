@@ -1,33 +1,97 @@
-// Level 4 through real touches: opened by a rewarded video on the level select, shopped for,
-// and cooked in the burger kitchen.
+// Level 4 through real touches, from the title screen: the level select opens it by a rewarded
+// video, the supermarket is shopped, the burger kitchen's four stages are cooked, and the game
+// moves on to level 5's shopping trip.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "autoplay/Autoplay.h"
 #include "engine/Assets.h"
+#include "engine/Director.h"
 #include "engine/UserSettings.h"
-#include "platform/ads/RecordingAdService.h"
 #include "game/GlobalVariables.h"
+#include "platform/ads/RecordingAdService.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;
 
-TEST(BurgerLevel, TheAutoplayOpensLevelFourWithARewardedVideoAndPlaysTheBunDoughTheSlicingAndTheFrying) {
+namespace {
+
+// Every screen the game showed, in order, with the burger stage it was built for.
+struct Visit {
+  std::string screen;
+  int stage;
+  bool operator==(const Visit&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Visit& v) { return os << v.screen << "(" << v.stage << ")"; }
+
+struct Recorder {
+  GameHarness& h;
+  eng::Scene* last = nullptr;
+  std::vector<Visit> visits;
+  bool shoppingNextWhenTheKitchenWent = false;  // isShoppingView on the kitchen's last frame
+  std::string meatOnTheBun;
+  void step() {
+    if (h.screen() == "BurgerViewNew" && !eng::Director::instance().isInTransition()) {
+      shoppingNextWhenTheKitchenWent = isShoppingView;
+      for (int j = 1; j <= 6; ++j)
+        if (h.findByPicture("BMake_S4_Meat_" + std::to_string(j) + ".png")) meatOnTheBun = std::to_string(j);
+    }
+    h.step();
+    if (eng::Director::instance().isInTransition() || h.scene() == last) return;
+    last = h.scene();
+    visits.push_back({h.screen(), h.screen() == "BurgerViewNew" ? CountBurgerView : 0});
+  }
+};
+
+// What the autoplay logged after "burger ": the patty and the toppings it chose.
+std::vector<std::string> choices(const GameHarness& h) {
+  std::vector<std::string> out;
+  for (const std::string& line : h.logTexts("autoplay"))
+    if (line.rfind("burger ", 0) == 0) out.push_back(line.substr(7));
+  return out;
+}
+
+}  // namespace
+
+TEST(BurgerLevel, TheAutoplayPlaysLevelFourFromTheTitleScreenThroughTheVideoToTheNextShoppingTrip) {
   GameHarness h;
   ASSERT_FALSE(eng::userSettings().getBool(levelOpenKey(4)));
-  autoplay::Driver driver([&] { h.step(); });
+  Recorder rec{h, nullptr, {}, false, {}};
+  autoplay::Driver driver([&] { rec.step(); });
   driver.scriptAds([](std::string_view event) { eng::RecordingAdService::fire(event); });
-  autoplay::Result result = autoplay::run(driver, 4, 4, 600);
-  // The level stays open for good: the video was asked for and watched.
+  autoplay::Result result = autoplay::run(driver, 4, 4, 900);
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(result.levelsFinished, 1);
+
+  // The level was locked and opened by watching a video for it.
   auto methods = h.adMethods();
   EXPECT_NE(std::find(methods.begin(), methods.end(), "RewardVideoAD"), methods.end());
+  // The road: shopping, the loading screen, the four stages (2 -> 3 through the loading
+  // screen), and level 5's supermarket.
+  const std::vector<Visit> fromTheShop{{"ShopingView", 0},   {"LoadingScreen", 0},   {"BurgerViewNew", 1},
+                                       {"BurgerViewNew", 2}, {"LoadingScreen", 0},   {"BurgerViewNew", 3},
+                                       {"BurgerViewNew", 4}, {"ShopingView", 0}};
+  auto shop = std::find(rec.visits.begin(), rec.visits.end(), Visit{"ShopingView", 0});
+  ASSERT_NE(shop, rec.visits.end());
+  EXPECT_EQ(std::vector<Visit>(shop, rec.visits.end()), fromTheShop);
+  EXPECT_EQ(std::count(rec.visits.begin(), shop, Visit{"Level_Screen", 0}), 1);
+
+  // What a parent would check: the burger carries the patty chosen, the game moved on to level
+  // 5's shopping, level 4 is stored open, nothing the game asked for was missing.
+  const std::vector<std::string> chosen = choices(h);
+  ASSERT_EQ(chosen.size(), 3u);
+  EXPECT_EQ(chosen[0], "patty " + std::to_string(storeCookItm));
+  EXPECT_EQ(rec.meatOnTheBun, std::to_string(storeCookItm));
+  EXPECT_EQ(chosen[1].rfind("vegetable ", 0), 0u);
+  EXPECT_EQ(chosen[2].rfind("sauce ", 0), 0u);
+  EXPECT_EQ(whichLevel, 5);
+  EXPECT_EQ(CountBurgerView, 5);
+  EXPECT_TRUE(rec.shoppingNextWhenTheKitchenWent);
+  EXPECT_EQ(h.screen(), "ShopingView");
   EXPECT_TRUE(eng::userSettings().getBool(levelOpenKey(4)));
-  EXPECT_EQ(whichLevel, 4);
-  EXPECT_GE(CountBurgerView, 4);
-  EXPECT_EQ(h.logTexts("autoplay").empty(), false);
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.message, "stuck on BurgerViewNew: waiting for stage 4 of the burger kitchen to be playable");
+  EXPECT_FALSE(eng::userSettings().getBool(levelOpenKey(5)));
   EXPECT_EQ(eng::Assets::instance().missing(), std::vector<std::string>{});
   // Every picture is listed once: a second row (the pizza's and the burger's) would be ignored.
   EXPECT_EQ(eng::Assets::instance().manifestProblems(), std::vector<std::string>{});

@@ -131,6 +131,25 @@ struct BurgerKitchen {
     turn();
   }
 
+  // --- Assembly.
+  void chooseCategory(int c) {
+    ASSERT_TRUE(until([&] {
+      return ready(view->categoryThumb(c)) && view->categoryPanel()->position().x < 1400 &&
+             !view->categoryPanel()->isRunningAction() && !view->isTouchLocked();
+    }));
+    h.tap(onScreen(view->categoryThumb(c)));
+    ASSERT_TRUE(panelIn(view->itemPanel(), view->itemList()));
+  }
+  void placeItem(int j) {
+    bringIntoView(view->itemList(), view->itemThumb(j));
+    h.tap(onScreen(view->itemThumb(j)));
+    until([&] { return !view->isTouchLocked(); }, 2);
+  }
+  void closeItems() {
+    tapWhenReady(view->itemDone(), onScreen(view->itemDone()));
+    until([&] { return view->categoryPanel()->position().x < 1400 && !view->isTouchLocked(); }, 2);
+  }
+
   size_t count(const std::string& effect) const {
     auto played = h.effectsPlayed();
     return static_cast<size_t>(std::count(played.begin(), played.end(), effect));
