@@ -94,7 +94,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
     } else if (a == "--ads") {
       if (!next(v)) return std::nullopt;
       o.ads = eng::adServiceKindFromName(v);
-      if (!o.ads) return fail("--ads takes desktop, none, nofill or script (got '" + v + "')");
+      if (!o.ads) return fail("--ads takes desktop, none, nofill, script or host (got '" + v + "')");
     } else {
       return fail("unknown option '" + a + "'");
     }
@@ -127,6 +127,8 @@ Plays the cooking game in a window, or runs it without one from a script.
                        script (the default headless): records every ad call; rewarded-video
                          events come only from the script's `ad` lines
                        none: no ad service at all
+                       host: the ad service of the program that loaded the game as a
+                         library (the Android app, through JNI)
   --autoplay           plays the levels from the title screen on, as a child would, through
                        real touches (in a window, or with --headless); exits with 1 and what it
                        was waiting for if the game gets stuck

@@ -16,6 +16,7 @@
 #include "engine/UserSettings.h"
 #include "engine/text/FontLibrary.h"
 #include "game/GameApp.h"
+#include "platform/ads/AdServices.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/DesktopLoop.h"
 #include "platform/sdl/DesktopWindow.h"
@@ -211,6 +212,11 @@ int runCooking(const std::vector<std::string>& args, std::istream& in, std::ostr
   if (options->help) {
     out << usageText();
     return 0;
+  }
+  if (options->ads == eng::AdServiceKind::Host && !eng::hostAdService()) {
+    err << "cooking: --ads host needs the ad service of a host that loaded the game as a library "
+           "(the Android app); this process has none\n";
+    return 2;
   }
   eng::Log::setEcho(options->verbose);
   if (!options->resources.empty()) useResourceFolders(options->resources);

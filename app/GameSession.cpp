@@ -20,6 +20,7 @@ const char* adKindName(eng::AdServiceKind kind) {
     case eng::AdServiceKind::NoFill: return "nofill";
     case eng::AdServiceKind::Script: return "script";
     case eng::AdServiceKind::None: return "none";
+    case eng::AdServiceKind::Host: return "host";
   }
   return "none";
 }

@@ -19,7 +19,13 @@ if(NOT DEFINED JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME})
     cmake_path(GET _cooking_jdk_bin PARENT_PATH JAVA_HOME)
   endif()
 endif()
-find_package(JNI COMPONENTS JVM)
+if(ANDROID)
+  # jni.h is in the NDK's system headers, and the VM is the app's.
+  set(JNI_FOUND ON)
+  set(JNI_INCLUDE_DIRS "")
+else()
+  find_package(JNI COMPONENTS JVM)
+endif()
 
 if(JNI_FOUND)
   # No libjvm here: on Android the VM is already in the process; the desktop JVM test links it.

@@ -1,7 +1,8 @@
 # The `cooking` executable: the command line, the script runner and state dumps, on the desktop
 # backend (or headless). Its pieces are a library so the tests can use them.
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
-list(REMOVE_ITEM APP_SOURCES ${CMAKE_SOURCE_DIR}/app/main.cpp)
+# The two entries: main() of the executable, SDL_main() of the shared library (55-library.cmake).
+list(REMOVE_ITEM APP_SOURCES ${CMAKE_SOURCE_DIR}/app/main.cpp ${CMAKE_SOURCE_DIR}/app/LibraryMain.cpp)
 # Without the autoplay library, --autoplay says that it is not there.
 if(TARGET autoplay)
   list(REMOVE_ITEM APP_SOURCES ${CMAKE_SOURCE_DIR}/app/AutoplayMissing.cpp)
@@ -14,9 +15,12 @@ if(TARGET autoplay)
   target_link_libraries(app_lib PUBLIC autoplay)
 endif()
 
-add_executable(cooking ${CMAKE_SOURCE_DIR}/app/main.cpp)
-target_link_libraries(cooking PRIVATE app_lib)
-set_target_properties(cooking PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
+# The desktop program (on Android the game is the shared library of 55-library.cmake).
+if(NOT ANDROID)
+  add_executable(cooking ${CMAKE_SOURCE_DIR}/app/main.cpp)
+  target_link_libraries(cooking PRIVATE app_lib)
+  set_target_properties(cooking PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
+endif()
 
 # An installed game: bin/cooking finds share/cooking/Resources from its own folder.
 include(GNUInstallDirs)

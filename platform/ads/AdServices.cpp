@@ -1,15 +1,42 @@
 #include "platform/ads/AdServices.h"
 
+#include <mutex>
+
 #include "platform/ads/DesktopAdService.h"
 #include "platform/ads/RecordingAdService.h"
 
 namespace eng {
+namespace {
+
+struct HostService {
+  std::mutex lock;
+  std::shared_ptr<HostBridge> service;
+};
+HostService& hostService() {
+  static HostService held;
+  return held;
+}
+
+}  // namespace
+
+void setHostAdService(std::shared_ptr<HostBridge> service) {
+  auto& held = hostService();
+  std::lock_guard guard(held.lock);
+  held.service.swap(service);
+}
+
+std::shared_ptr<HostBridge> hostAdService() {
+  auto& held = hostService();
+  std::lock_guard guard(held.lock);
+  return held.service;
+}
 
 std::optional<AdServiceKind> adServiceKindFromName(std::string_view name) {
   if (name == "desktop") return AdServiceKind::Desktop;
   if (name == "nofill") return AdServiceKind::NoFill;
   if (name == "script") return AdServiceKind::Script;
   if (name == "none") return AdServiceKind::None;
+  if (name == "host") return AdServiceKind::Host;
   return std::nullopt;
 }
 
@@ -18,6 +45,7 @@ std::shared_ptr<HostBridge> makeAdService(AdServiceKind kind) {
     case AdServiceKind::Desktop: return std::make_shared<DesktopAdService>();
     case AdServiceKind::NoFill: return std::make_shared<DesktopAdService>(DesktopAdService::Fill::None);
     case AdServiceKind::Script: return std::make_shared<RecordingAdService>();
+    case AdServiceKind::Host: return hostAdService();
     case AdServiceKind::None: break;
   }
   return nullptr;

@@ -4,6 +4,8 @@
 //   nofill   DesktopAdService without fill: no banners, rewarded videos fail to load
 //   script   RecordingAdService: records calls, events only when a script says so
 //   none     no service at all: every ad call is skipped
+//   host     the service of the program that loaded the game as a library: the Android side,
+//            reached through JNI (its JNI_OnLoad hands it over with setHostAdService)
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -12,10 +14,16 @@
 
 namespace eng {
 
-enum class AdServiceKind { Desktop, NoFill, Script, None };
+enum class AdServiceKind { Desktop, NoFill, Script, None, Host };
 
 std::optional<AdServiceKind> adServiceKindFromName(std::string_view name);
-// nullptr for None. Install the result with eng::setHostBridge.
+// nullptr for None, and for Host when no host handed its service over. Install the result with
+// eng::setHostBridge.
 std::shared_ptr<HostBridge> makeAdService(AdServiceKind kind);
+
+// The host's own ad service, kept for every launch of the game in this process (the library
+// stays loaded while the game is started again). Any thread.
+void setHostAdService(std::shared_ptr<HostBridge> service);
+std::shared_ptr<HostBridge> hostAdService();
 
 }  // namespace eng

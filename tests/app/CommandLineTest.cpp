@@ -47,7 +47,7 @@ TEST(CommandLine, UnusableOptionsAreRefusedWithAReason) {
       {{"--size", "-5x5"}, "--size takes WIDTHxHEIGHT in pixels, like 1400x768 (got '-5x5')"},
       {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295 (got '-1')"},
       {{"--seed", "4294967296"}, "--seed takes a whole number from 0 to 4294967295 (got '4294967296')"},
-      {{"--ads", "tv"}, "--ads takes desktop, none, nofill or script (got 'tv')"},
+      {{"--ads", "tv"}, "--ads takes desktop, none, nofill, script or host (got 'tv')"},
       {{"--data", ""}, "--data needs a folder"},
   };
   for (const auto& c : cases) {

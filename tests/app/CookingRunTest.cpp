@@ -80,6 +80,10 @@ TEST(CookingRun, BadCommandLinesAreRefusedAndHelpIsThere) {
   auto bad = runProcess({kCooking, "--headless", "--size", "huge"});
   EXPECT_EQ(bad.exitCode, 2);
   EXPECT_NE(bad.err.find("--size takes WIDTHxHEIGHT"), std::string::npos) << bad.err;
+  // The host's ad service exists only where a host loaded the game as a library.
+  auto host = runProcess({kCooking, "--headless", "--ads", "host"});
+  EXPECT_EQ(host.exitCode, 2);
+  EXPECT_NE(host.err.find("--ads host needs the ad service of a host"), std::string::npos) << host.err;
   auto help = runProcess({kCooking, "--help"});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("--headless"), std::string::npos);

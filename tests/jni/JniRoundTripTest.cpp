@@ -29,8 +29,9 @@ constexpr const char* kBridgeClass = "com/sdk/plinkad/PlinkadBridge";
 JavaVM* jvm() {
   static JavaVM* vm = [] {
     std::string classPath = std::string("-Djava.class.path=") + JNI_TEST_CLASS_PATH;
+    std::string natives = "-Dcooking.natives=cookingtest";  // the stand-in loads this executable
     // -Xrs: the JVM leaves SIGINT/SIGTERM alone, so ctest can stop the process as usual.
-    JavaVMOption options[] = {{classPath.data(), nullptr}, {const_cast<char*>("-Xrs"), nullptr}};
+    JavaVMOption options[] = {{classPath.data(), nullptr}, {natives.data(), nullptr}, {const_cast<char*>("-Xrs"), nullptr}};
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;
     args.nOptions = static_cast<jint>(std::size(options));

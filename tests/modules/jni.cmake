@@ -5,15 +5,20 @@ if(TARGET platform_jni AND TARGET game AND JAVA_JVM_LIBRARY AND NOT COOKING_TSAN
   cmake_path(GET JAVA_INCLUDE_PATH PARENT_PATH _cooking_jdk)
   find_program(COOKING_JDK_JAVAC javac HINTS "${_cooking_jdk}/bin" NO_DEFAULT_PATH REQUIRED)
 
-  set(_jni_java_dir ${CMAKE_CURRENT_SOURCE_DIR}/jni/java/com/sdk/plinkad)
-  set(_jni_java_sources ${_jni_java_dir}/PlinkadBridge.java ${_jni_java_dir}/PlinkadRewardedAdmob.java)
+  # The stand-ins of the ad bridge and rewarded-video classes, of SDL's activity, and the
+  # harness that starts the game's library.
+  set(_jni_java ${CMAKE_CURRENT_SOURCE_DIR}/jni/java)
+  set(_jni_java_classes com/sdk/plinkad/PlinkadBridge com/sdk/plinkad/PlinkadRewardedAdmob
+                        org/libsdl/app/SDLActivity com/cooking/harness/GameLibraryHarness)
   set(_jni_classes ${CMAKE_CURRENT_BINARY_DIR}/jni_classes)
-  set(_jni_class_files ${_jni_classes}/com/sdk/plinkad/PlinkadBridge.class
-                       ${_jni_classes}/com/sdk/plinkad/PlinkadRewardedAdmob.class)
+  list(TRANSFORM _jni_java_classes PREPEND ${_jni_java}/ OUTPUT_VARIABLE _jni_java_sources)
+  list(TRANSFORM _jni_java_sources APPEND .java)
+  list(TRANSFORM _jni_java_classes PREPEND ${_jni_classes}/ OUTPUT_VARIABLE _jni_class_files)
+  list(TRANSFORM _jni_class_files APPEND .class)
   add_custom_command(OUTPUT ${_jni_class_files}
     COMMAND ${COOKING_JDK_JAVAC} -encoding UTF-8 -Xlint:all -d ${_jni_classes} ${_jni_java_sources}
     DEPENDS ${_jni_java_sources}
-    COMMENT "Compiling the Java stand-ins of the ad bridge")
+    COMMENT "Compiling the Java stand-ins of the ad bridge and the library harness")
   add_custom_target(jni_test_classes DEPENDS ${_jni_class_files})
 
   add_executable(jni_round_trip_tests ${CMAKE_CURRENT_SOURCE_DIR}/jni/JniRoundTripTest.cpp)
@@ -29,4 +34,26 @@ if(TARGET platform_jni AND TARGET game AND JAVA_JVM_LIBRARY AND NOT COOKING_TSAN
   # own handler must keep the signal rather than the sanitizer's.
   gtest_discover_tests(jni_round_trip_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS jni
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1")
+endif()
+
+# The game's shared library in a plain JVM (java, from the same JDK): loaded with
+# System.loadLibrary, started through SDL_main, the level select played, the rewarded video
+# asked for in Java, the reward sent from a Java thread, level 4 open in the store.
+if(TARGET cooking_library AND TARGET jni_test_classes AND NOT COOKING_TSAN)
+  find_program(COOKING_JDK_JAVA java HINTS "${_cooking_jdk}/bin" NO_DEFAULT_PATH REQUIRED)
+  set(_library_test_env "")
+  if(COOKING_SANITIZE)
+    # The java launcher is not built with the sanitizers: their runtime must be loaded first.
+    # As in the round trip: no leak report for the JVM, and its own SIGSEGV handler kept.
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+                    OUTPUT_VARIABLE _cooking_libasan OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(_library_test_env "LD_PRELOAD=${_cooking_libasan}"
+                          "ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1")
+  endif()
+  add_test(NAME jni.game_library_in_a_jvm
+    COMMAND ${COOKING_JDK_JAVA} -Xrs -Djava.library.path=$<TARGET_FILE_DIR:cooking_library>
+            -cp ${_jni_classes} com.cooking.harness.GameLibraryHarness
+            ${CMAKE_CURRENT_BINARY_DIR}/jni_library_run)
+  set_tests_properties(jni.game_library_in_a_jvm PROPERTIES
+    LABELS jni TIMEOUT 240 ENVIRONMENT "${_library_test_env}")
 endif()

@@ -16,6 +16,7 @@ public final class PlinkadBridge {
 
     private static synchronized void record(String call) {
         calls.add(call);
+        PlinkadBridge.class.notifyAll();
         if (throwOnCall) {
             throw new IllegalStateException("ad service unavailable");
         }
@@ -41,6 +42,23 @@ public final class PlinkadBridge {
         String all = String.join("\n", calls);
         calls.clear();
         return all;
+    }
+
+    /**
+     * Waits until a call of that name is recorded (true), or until the limit has passed or the
+     * game's thread has ended (false). Looks again at least every 100 ms.
+     */
+    public static synchronized boolean awaitCall(String name, long limitMillis, Thread game)
+            throws InterruptedException {
+        long deadline = System.nanoTime() + limitMillis * 1_000_000L;
+        while (!calls.contains(name)) {
+            long left = (deadline - System.nanoTime()) / 1_000_000L;
+            if (left <= 0 || !game.isAlive()) {
+                return false;
+            }
+            PlinkadBridge.class.wait(Math.min(left, 100));
+        }
+        return true;
     }
 
     /** What bannerHeight() answers; may be null. */

@@ -6,9 +6,13 @@ package com.sdk.plinkad;
  */
 public final class PlinkadRewardedAdmob {
     static {
-        // The natives are linked into the test executable, which exports JNI_OnLoad_cookingtest:
-        // the JVM then treats it as a built-in library and looks the natives up by name there.
-        System.loadLibrary("cookingtest");
+        // Where the natives are. The JVM test of the game's library has loaded libcooking.so
+        // already; the JNI round-trip test names "cookingtest", its own executable, which
+        // exports JNI_OnLoad_cookingtest, so the JVM treats it as a built-in library.
+        String library = System.getProperty("cooking.natives");
+        if (library != null) {
+            System.loadLibrary(library);
+        }
     }
 
     private PlinkadRewardedAdmob() {}

@@ -1,0 +1,13 @@
+# The Android backend's pieces that run on a desktop: unpacking the APK's assets (read through
+# SDL's file access, as on a phone) and the Android build's asset index script.
+if(NOT TARGET platform_android)
+  return()
+endif()
+add_executable(android_tests ${CMAKE_CURRENT_SOURCE_DIR}/android/AssetUnpackerTest.cpp
+                             ${CMAKE_CURRENT_SOURCE_DIR}/app/Subprocess.cpp)
+target_link_libraries(android_tests PRIVATE platform_android GTest::gtest_main)
+target_compile_definitions(android_tests PRIVATE
+  COOKING_CMAKE="${CMAKE_COMMAND}"
+  COOKING_ASSET_INDEX_SCRIPT="${CMAKE_SOURCE_DIR}/cmake/android/AssetIndex.cmake"
+  COOKING_SOURCE_RESOURCES="${CMAKE_SOURCE_DIR}/Resources")
+gtest_discover_tests(android_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS android)
