@@ -6,6 +6,10 @@
 # Reruns only when the catalogue, a drawing, the manifest or the builder changes; only changed
 # pictures are rasterised again. Without Node, rsvg-convert or the icon set (scripts/deps.sh
 # installs all three) the game draws labelled boxes instead and says so once in its log.
+# The Android app's build draws the art in its own Gradle task and packages it (android/build.gradle).
+if(ANDROID)
+  return()
+endif()
 set(COOKING_ART_DIR "${CMAKE_BINARY_DIR}/art")
 install(DIRECTORY ${COOKING_ART_DIR} DESTINATION share/cooking OPTIONAL)
 

@@ -64,7 +64,9 @@ std::vector<std::string> gameArguments(const std::vector<std::string>& given) {
     __android_log_print(ANDROID_LOG_ERROR, kLogTag, "cannot unpack the game's assets: %s", error.c_str());
     return {};
   }
+  // The drawn picture art is packaged beside the resource folder's files: one folder holds both.
   Assets::instance().setResourceRoot(*resources);
+  Assets::instance().setArtFolder(*resources);
   FontLibrary::shared().setResourceRoot(resources->string());
   FontLibrary::shared().setSystemFontDirs({"/system/fonts"});
 

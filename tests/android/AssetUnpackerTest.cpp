@@ -23,21 +23,34 @@ using testing_support::runProcess;
 using testing_support::TempFolder;
 using testing_support::writeFile;
 
-// Runs the Android build's index script over a folder.
-std::string makeIndex(const std::string& folder, const std::string& out) {
-  auto r = runProcess({COOKING_CMAKE, "-DRESOURCES=" + folder, "-DOUT=" + out, "-P", COOKING_ASSET_INDEX_SCRIPT});
+// Runs the Android build's index script over asset folders ('|'-separated).
+testing_support::ProcessResult runIndexScript(const std::string& folders, const std::string& out) {
+  return runProcess({COOKING_CMAKE, "-DFOLDERS=" + folders, "-DOUT=" + out, "-P", COOKING_ASSET_INDEX_SCRIPT});
+}
+std::string makeIndex(const std::string& folders, const std::string& out) {
+  auto r = runIndexScript(folders, out);
   EXPECT_EQ(r.exitCode, 0) << r.err;
   return readFile(out);
 }
 
-// The assets of an APK built from `folder`: its files and its index, read with SDL, counted.
+// The assets of an APK packaged from asset folders side by side, and its index; read with
+// SDL, counted.
 struct FakeApk {
-  std::string folder, index;
+  std::vector<std::string> folders;
+  std::string index;
   std::vector<std::string> reads;
+  std::string folderList() const {
+    std::string list;
+    for (const auto& f : folders) list += (list.empty() ? "" : "|") + f;
+    return list;
+  }
   AssetReader reader() {
-    return [this](const std::string& name) {
+    return [this](const std::string& name) -> std::optional<std::string> {
       reads.push_back(name);
-      return eng::android::readWithSdl(name == kAssetIndexName ? index : folder + "/" + name);
+      if (name == kAssetIndexName) return eng::android::readWithSdl(index);
+      for (const auto& f : folders)
+        if (fs::exists(f + "/" + name)) return eng::android::readWithSdl(f + "/" + name);
+      return std::nullopt;
     };
   }
 };
@@ -49,10 +62,16 @@ std::map<std::string, std::string> filesUnder(const fs::path& root) {
   return out;
 }
 
+// The APK holds the resource folder and, beside it, the drawn picture art when the build has it.
 TEST(AssetUnpacking, TheFirstStartCopiesEveryAssetAndTheEngineFindsThePicturesThere) {
   TempFolder work;
-  FakeApk apk{COOKING_SOURCE_RESOURCES, work.file("resources.index")};
-  makeIndex(apk.folder, apk.index);
+  FakeApk apk{{COOKING_SOURCE_RESOURCES}, work.file("resources.index"), {}};
+  fs::create_directories(work.file("art"));
+  std::error_code noArt;  // a build without the art tools has none
+  for (const auto& e : fs::directory_iterator(COOKING_ART_FOLDER, noArt))
+    if (e.path().extension() == ".png") fs::copy_file(e.path(), fs::path(work.file("art")) / e.path().filename());
+  apk.folders.push_back(work.file("art"));
+  makeIndex(apk.folderList(), apk.index);
   std::string error;
   auto folder = unpackAssets(apk.reader(), work.file("files"), error);
   ASSERT_TRUE(folder) << error;
@@ -60,6 +79,7 @@ TEST(AssetUnpacking, TheFirstStartCopiesEveryAssetAndTheEngineFindsThePicturesTh
 
   auto copied = filesUnder(*folder);
   auto original = filesUnder(COOKING_SOURCE_RESOURCES);
+  original.merge(filesUnder(work.file("art")));
   ASSERT_EQ(copied.count(kAssetIndexName), 1u);
   copied.erase(kAssetIndexName);
   EXPECT_EQ(copied, original);  // names and bytes, the manifest's sub-folder too
@@ -78,8 +98,8 @@ TEST(AssetUnpacking, LaterStartsReuseTheCopyUntilTheAssetsChange) {
   fs::create_directories(work.file("apk/sub"));
   writeFile(work.file("apk/a.png"), "first a");
   writeFile(work.file("apk/sub/b c.txt"), "bee");
-  FakeApk apk{work.file("apk"), work.file("resources.index")};
-  makeIndex(apk.folder, apk.index);
+  FakeApk apk{{work.file("apk")}, work.file("resources.index"), {}};
+  makeIndex(apk.folderList(), apk.index);
   std::string error;
   ASSERT_TRUE(unpackAssets(apk.reader(), work.file("files"), error)) << error;
 
@@ -91,7 +111,7 @@ TEST(AssetUnpacking, LaterStartsReuseTheCopyUntilTheAssetsChange) {
   writeFile(work.file("apk/a.png"), "other a");
   fs::remove(work.file("apk/sub/b c.txt"));
   writeFile(work.file("apk/new.plist"), "new");
-  makeIndex(apk.folder, apk.index);
+  makeIndex(apk.folderList(), apk.index);
   auto folder = unpackAssets(apk.reader(), work.file("files"), error);
   ASSERT_TRUE(folder) << error;
   auto copied = filesUnder(*folder);
@@ -103,14 +123,14 @@ TEST(AssetUnpacking, AnAssetThatCannotBeReadKeepsTheEarlierCopy) {
   TempFolder work;
   fs::create_directories(work.file("apk"));
   writeFile(work.file("apk/a.png"), "good");
-  FakeApk apk{work.file("apk"), work.file("resources.index")};
-  makeIndex(apk.folder, apk.index);
+  FakeApk apk{{work.file("apk")}, work.file("resources.index"), {}};
+  makeIndex(apk.folderList(), apk.index);
   std::string error;
   ASSERT_TRUE(unpackAssets(apk.reader(), work.file("files"), error)) << error;
 
   // The next index names a file the APK does not hold (a broken package, a read error).
   writeFile(work.file("apk/b.png"), "lost");
-  makeIndex(apk.folder, apk.index);
+  makeIndex(apk.folderList(), apk.index);
   fs::remove(work.file("apk/b.png"));
   EXPECT_FALSE(unpackAssets(apk.reader(), work.file("files"), error));
   EXPECT_EQ(error, "cannot read the asset b.png");
@@ -168,6 +188,20 @@ TEST(AssetUnpacking, TheIndexLeavesOutWhatThePackagerLeavesOut) {
     EXPECT_EQ(e.size, 4u);
   }
   EXPECT_EQ(names, (std::set<std::string>{"kept.png", "sub/kept too.txt"}));
+}
+
+// Two asset folders packaged side by side cannot both hold a name: the APK would keep one.
+TEST(AssetUnpacking, TheIndexRefusesANameInTwoAssetFolders) {
+  TempFolder work;
+  fs::create_directories(work.file("one"));
+  fs::create_directories(work.file("two"));
+  writeFile(work.file("one/a.png"), "1");
+  writeFile(work.file("two/b.png"), "2");
+  EXPECT_NE(makeIndex(work.file("one") + "|" + work.file("two"), work.file("out.index")).find(" b.png\n"), std::string::npos);
+  writeFile(work.file("two/a.png"), "2");
+  auto r = runIndexScript(work.file("one") + "|" + work.file("two"), work.file("other.index"));
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.err.find("a.png is in more than one asset folder"), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -9,5 +9,9 @@ target_link_libraries(android_tests PRIVATE platform_android GTest::gtest_main)
 target_compile_definitions(android_tests PRIVATE
   COOKING_CMAKE="${CMAKE_COMMAND}"
   COOKING_ASSET_INDEX_SCRIPT="${CMAKE_SOURCE_DIR}/cmake/android/AssetIndex.cmake"
-  COOKING_SOURCE_RESOURCES="${CMAKE_SOURCE_DIR}/Resources")
+  COOKING_SOURCE_RESOURCES="${CMAKE_SOURCE_DIR}/Resources"
+  COOKING_ART_FOLDER="${CMAKE_BINARY_DIR}/art")
+if(TARGET art)
+  add_dependencies(android_tests art)
+endif()
 gtest_discover_tests(android_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS android)
