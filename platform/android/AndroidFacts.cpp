@@ -64,13 +64,12 @@ std::vector<std::string> gameArguments(const std::vector<std::string>& given) {
     __android_log_print(ANDROID_LOG_ERROR, kLogTag, "cannot unpack the game's assets: %s", error.c_str());
     return {};
   }
-  // The drawn picture art is packaged beside the resource folder's files: one folder holds both.
-  Assets::instance().setResourceRoot(*resources);
+  // The unpacked copy is the resource folder (--resources, as on a desktop). The drawn picture
+  // art is packaged beside the resource folder's files, so the same folder holds it.
   Assets::instance().setArtFolder(*resources);
-  FontLibrary::shared().setResourceRoot(resources->string());
   FontLibrary::shared().setSystemFontDirs({"/system/fonts"});
 
-  std::vector<std::string> args = {"--data", files, "--ads", "host", "--verbose"};
+  std::vector<std::string> args = {"--resources", resources->string(), "--data", files, "--ads", "host", "--verbose"};
   args.insert(args.end(), given.begin(), given.end());
   return args;
 }

@@ -5,7 +5,7 @@
 //   - lets the back key reach the game as SDL's Android back key instead of closing the app,
 //     and keeps SDL to the landscape orientations the app's manifest names;
 //   - unpacks the APK's assets into the app's own files folder (AssetUnpacker.h) and makes it
-//     the resource folder;
+//     the resource folder (--resources) and the art folder;
 //   - keeps the stored progress in the app's own files folder;
 //   - sends the ads to the Android side (the bridge its JNI_OnLoad installed);
 //   - echoes the game's log to the Android log (tag "cooking").

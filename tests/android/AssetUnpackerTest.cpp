@@ -85,11 +85,11 @@ TEST(AssetUnpacking, TheFirstStartCopiesEveryAssetAndTheEngineFindsThePicturesTh
   EXPECT_EQ(copied, original);  // names and bytes, the manifest's sub-folder too
   EXPECT_GT(copied.size(), 10u);
 
-  const fs::path before = eng::Assets::instance().resourceRoot();
+  const auto before = eng::Assets::instance().resourceFolders();
   eng::Assets::instance().setResourceRoot(*folder);
   EXPECT_NE(eng::Assets::instance().picture("LevelScreen_Level4.png"), nullptr);
   EXPECT_TRUE(eng::Assets::instance().file("tap button.mp3"));
-  eng::Assets::instance().setResourceRoot(before);
+  eng::Assets::instance().setResourceFolders(before);
   eng::Assets::instance().clearMissing();
 }
 

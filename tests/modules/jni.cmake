@@ -53,7 +53,7 @@ if(TARGET cooking_library AND TARGET jni_test_classes AND NOT COOKING_TSAN)
   add_test(NAME jni.game_library_in_a_jvm
     COMMAND ${COOKING_JDK_JAVA} -Xrs -Djava.library.path=$<TARGET_FILE_DIR:cooking_library>
             -cp ${_jni_classes} com.cooking.harness.GameLibraryHarness
-            ${CMAKE_CURRENT_BINARY_DIR}/jni_library_run)
+            ${CMAKE_CURRENT_BINARY_DIR}/jni_library_run ${CMAKE_SOURCE_DIR}/Resources)
   set_tests_properties(jni.game_library_in_a_jvm PROPERTIES
     LABELS jni TIMEOUT 240 ENVIRONMENT "${_library_test_env}")
 endif()

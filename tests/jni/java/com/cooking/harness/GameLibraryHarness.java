@@ -21,7 +21,9 @@ import org.libsdl.app.SDLActivity;
  * rewarded-video request must arrive in the Java bridge class; the earned-reward native is then
  * called from a Java thread, and level 4 must be open in the store when the game has ended.
  *
- * Usage: GameLibraryHarness WORK_FOLDER (emptied first; kept afterwards, to look at a failure).
+ * Usage: GameLibraryHarness WORK_FOLDER RESOURCE_FOLDER. The work folder is emptied first and kept
+ * afterwards, to look at a failure; the resource folder is given to the game with --resources,
+ * as the Android app gives it the folder it unpacked its assets into.
  * Exit code 0 when all of it happened.
  */
 public final class GameLibraryHarness {
@@ -43,8 +45,8 @@ public final class GameLibraryHarness {
     private static volatile int gameStatus = Integer.MIN_VALUE;
 
     public static void main(String[] args) throws Exception {
-        if (args.length != 1) {
-            fail("usage: GameLibraryHarness WORK_FOLDER");
+        if (args.length != 2) {
+            fail("usage: GameLibraryHarness WORK_FOLDER RESOURCE_FOLDER");
         }
         startWatchdog();
         Path work = Paths.get(args[0]);
@@ -62,7 +64,7 @@ public final class GameLibraryHarness {
         PlinkadRewardedAdmob.fireFromJavaThread("loaded");
 
         String[] gameArgs = {"--headless", "--ads", "host", "--seed", "7", "--data", data.toString(),
-                             "--script", script.toString()};
+                             "--resources", args[1], "--script", script.toString()};
         Thread game = new Thread(
                 () -> gameStatus = SDLActivity.nativeRunMain("libcooking.so", "SDL_main", gameArgs), "SDLThread");
         game.start();
