@@ -20,12 +20,12 @@ if(NOT ANDROID)
   add_executable(cooking ${CMAKE_SOURCE_DIR}/app/main.cpp)
   target_link_libraries(cooking PRIVATE app_lib)
   set_target_properties(cooking PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
-endif()
 
-# An installed game: bin/cooking finds share/cooking/Resources from its own folder.
-include(GNUInstallDirs)
-install(TARGETS cooking RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/Resources DESTINATION ${CMAKE_INSTALL_DATADIR}/cooking)
+  # An installed game: bin/cooking finds share/cooking/Resources from its own folder.
+  include(GNUInstallDirs)
+  install(TARGETS cooking RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/Resources DESTINATION ${CMAKE_INSTALL_DATADIR}/cooking)
+endif()
 
 # bench/ globs its programs and links the engine only; the frame-draw benchmark needs the game
 # and the desktop renderer too. bench/ is added after the modules, so link it once the whole
