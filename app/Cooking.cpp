@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -64,12 +65,19 @@ int runScriptAndOutputs(const Options& o, GameSession& session, const ScriptRunn
     if (*o.script == "-") {
       code = runner.run(in);
     } else {
-      std::ifstream file(*o.script);
-      if (!file) {
+      // A folder opens as a stream on Linux and reads as nothing: refuse it as unreadable.
+      std::error_code ec;
+      std::ifstream file;
+      if (!std::filesystem::is_directory(*o.script, ec)) file.open(*o.script);
+      if (!file.is_open()) {
         err << "cooking: cannot read the script " << *o.script << "\n";
         return ScriptRunner::kStepFailed;
       }
       code = runner.run(file);
+      if (file.bad()) {
+        err << "cooking: cannot read the script " << *o.script << "\n";
+        return ScriptRunner::kStepFailed;
+      }
     }
   }
   if (code != ScriptRunner::kOk) return code;

@@ -76,6 +76,16 @@ TEST(CookingRun, StepsThatFailExitWithOneAndTheLine) {
   EXPECT_EQ(ads.err, "script:1: 'ad' lines need the scripted ad service (--ads script); this run uses --ads none\n");
 }
 
+TEST(CookingRun, AScriptThatCannotBeReadExitsWithOne) {
+  TempFolder dir;
+  std::filesystem::create_directory(dir.file("a-folder"));
+  for (const std::string& script : {dir.file("a-folder"), dir.file("no-such-file.txt")}) {
+    auto r = runProcess({kCooking, "--headless", "--data", dir.file("data"), "--script", script});
+    EXPECT_EQ(r.exitCode, 1) << script;
+    EXPECT_EQ(r.err, "cooking: cannot read the script " + script + "\n");
+  }
+}
+
 TEST(CookingRun, BadCommandLinesAreRefusedAndHelpIsThere) {
   auto bad = runProcess({kCooking, "--headless", "--size", "huge"});
   EXPECT_EQ(bad.exitCode, 2);
