@@ -44,15 +44,20 @@ bool isBareFileName(const std::string& name) {
          name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
+std::optional<Size> pngHeaderSize(const unsigned char* h, size_t count) {
+  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (!h || count < 24 || !std::equal(sig, sig + 8, h) || h[12] != 'I' || h[13] != 'H' || h[14] != 'D' ||
+      h[15] != 'R')
+    return std::nullopt;
+  auto be = [&](int o) { return (uint32_t(h[o]) << 24) | (uint32_t(h[o + 1]) << 16) | (uint32_t(h[o + 2]) << 8) | h[o + 3]; };
+  return Size(static_cast<float>(be(16)), static_cast<float>(be(20)));
+}
+
 std::optional<Size> readPngSize(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   unsigned char h[24];
   if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
-  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (!std::equal(sig, sig + 8, h) || h[12] != 'I' || h[13] != 'H' || h[14] != 'D' || h[15] != 'R')
-    return std::nullopt;
-  auto be = [&](int o) { return (uint32_t(h[o]) << 24) | (uint32_t(h[o + 1]) << 16) | (uint32_t(h[o + 2]) << 8) | h[o + 3]; };
-  return Size(static_cast<float>(be(16)), static_cast<float>(be(20)));
+  return pngHeaderSize(h, sizeof h);
 }
 
 Assets& Assets::instance() {
@@ -133,8 +138,11 @@ void Assets::parseManifestLine(const std::string& raw, const std::string& where)
   float w = 0, h = 0;
   char x = 0;
   std::istringstream size(f[1]);
-  if (!(size >> w >> x >> h) || x != 'x' || w < 0 || h < 0 || w > 100000 || h > 100000)
+  if (!(size >> w >> x >> h) || x != 'x' || !(w >= 0) || !(h >= 0))
     return problems_.push_back(where + ": bad size '" + f[1] + "'");
+  if (w > kMaxPictureSide || h > kMaxPictureSide)
+    return problems_.push_back(where + ": size '" + f[1] + "' is larger than a picture can be (" +
+                               std::to_string(kMaxPictureSide) + " a side)");
   info.size = {w, h};
   if (f.size() > 2 && !f[2].empty()) {
     if (std::find(std::begin(kShapes), std::end(kShapes), f[2]) == std::end(kShapes))
@@ -181,7 +189,19 @@ const PictureInfo* Assets::picture(const std::string& name) {
   loadManifest();
   const PictureInfo* info = nullptr;
   auto m = manifest_.find(name);
-  if (auto f = pictureFile(name)) {
+  auto f = pictureFile(name);
+  // Only a PNG whose header gives a size a texture can have is ever decoded; anything else would
+  // make the decoder allocate whatever the header claims.
+  std::optional<Size> header = f ? readPngSize(*f) : std::nullopt;
+  if (f && (!header || header->width > kMaxPictureSide || header->height > kMaxPictureSide || header->width < 1 ||
+            header->height < 1)) {
+    Log::errorOnce("picture.refused:" + f->string(),
+                   header ? format("picture %s is %gx%g pixels; a picture is 1 to %d pixels a side: not drawn",
+                                   f->string().c_str(), header->width, header->height, kMaxPictureSide)
+                          : "picture " + f->string() + " is not a PNG file: not drawn");
+    f.reset();
+  }
+  if (f) {
     PictureInfo real;
     real.name = name;
     real.file = *f;
@@ -189,8 +209,8 @@ const PictureInfo* Assets::picture(const std::string& name) {
     if (m != manifest_.end()) {
       real.size = m->second.size;
       real.placeholder = m->second.placeholder;
-    } else if (auto size = readPngSize(*f)) {
-      real.size = *size;
+    } else {
+      real.size = *header;
     }
     info = &(files_[name] = real);
   } else if (m != manifest_.end()) {

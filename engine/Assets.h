@@ -92,7 +92,15 @@ class Assets {
 // A bare file name: no folder separators, no "..", not empty.
 bool isBareFileName(const std::string& name);
 
-// Width and height from a PNG file's header, if it is one.
+// The largest side a picture may have, in pixels or design units: what every phone's GPU holds
+// as one texture. A manifest line or a picture file beyond it is refused (logged, naming the
+// file) before anything is allocated for it.
+constexpr int kMaxPictureSide = 4096;
+
+// Width and height from the first bytes of a PNG file (signature and IHDR chunk), if they are
+// that; no size limit applied.
+std::optional<Size> pngHeaderSize(const unsigned char* bytes, size_t count);
+// The same, read from a file's first 24 bytes.
 std::optional<Size> readPngSize(const std::filesystem::path& file);
 
 }  // namespace eng

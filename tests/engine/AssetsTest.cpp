@@ -46,6 +46,60 @@ TEST(Assets, ARealPngIsMeasuredFromItsHeader) {
   EXPECT_EQ(Sprite::create("real.png")->contentSize(), Size(300, 77));
 }
 
+// A PNG header (signature and IHDR) claiming w x h pixels, with nothing after it.
+void writePngHeader(const std::filesystem::path& file, uint32_t w, uint32_t h) {
+  unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  for (int i = 0; i < 4; ++i) {
+    png[16 + i] = static_cast<unsigned char>(w >> (24 - 8 * i));
+    png[20 + i] = static_cast<unsigned char>(h >> (24 - 8 * i));
+  }
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
+}
+
+TEST(Assets, PicturesLargerThanATextureAreRefusedWithOneLineNamingTheFile) {
+  struct Case {
+    const char* what;
+    uint32_t w, h;
+    bool listed;      // the manifest has a line for it (4096 x 4096 is the largest allowed)
+    bool refused;
+  };
+  const Case cases[] = {
+      {"a header claiming 100000 x 100000", 100000, 100000, true, true},
+      {"a header claiming 20000 x 20000, not in the manifest", 20000, 20000, false, true},
+      {"a header claiming 0 x 10", 0, 10, true, true},
+      {"the largest picture", 4096, 4096, false, false},
+      {"one pixel too wide", 4097, 10, false, true},
+  };
+  for (const auto& c : cases) {
+    TempResources r;
+    if (c.listed) r.write("manifest/a.txt", "huge.png | 300x200\n");
+    writePngHeader(r.root / "huge.png", c.w, c.h);
+    const PictureInfo* info = Assets::instance().picture("huge.png");
+    Assets::instance().picture("huge.png");
+    int lines = 0;
+    for (const auto& e : Log::errors()) lines += e.find((r.root / "huge.png").string()) != std::string::npos;
+    EXPECT_EQ(lines, c.refused ? 1 : 0) << c.what;
+    if (!c.refused) {
+      ASSERT_NE(info, nullptr) << c.what;
+      EXPECT_TRUE(info->file.has_value()) << c.what;
+    } else if (c.listed) {
+      ASSERT_NE(info, nullptr) << c.what;
+      EXPECT_FALSE(info->file.has_value()) << c.what << ": the file would be decoded";
+      EXPECT_EQ(info->size, Size(300, 200)) << c.what << ": the manifest's size still holds for hit tests";
+    } else {
+      EXPECT_EQ(info, nullptr) << c.what;
+    }
+  }
+}
+
+TEST(Assets, ManifestSizesLargerThanATextureAreRefused) {
+  TempResources r;
+  r.write("manifest/a.txt", "huge.png | 100000x100000\nwide.png | 4097x1\nbig.png | 4096x4096\n");
+  EXPECT_EQ(Sprite::create("big.png")->contentSize(), Size(4096, 4096));
+  EXPECT_EQ(Assets::instance().manifestProblems().size(), 2u);
+  EXPECT_EQ(Assets::instance().picture("huge.png"), nullptr);
+}
+
 TEST(Assets, APictureInNeitherPlaceIsAnErrorThatNamesItOnce) {
   TempResources r;
   auto s = Sprite::create("Nowhere.png");
