@@ -10,6 +10,7 @@
 
 #include "engine/Assets.h"
 #include "engine/text/FontLibrary.h"
+#include "platform/android/AndroidLogLine.h"
 #include "platform/android/AssetUnpacker.h"
 
 namespace eng::android {
@@ -37,7 +38,8 @@ void echoStandardErrorToAndroidLog() {
           line += buffer[i];
           continue;
         }
-        __android_log_write(ANDROID_LOG_DEBUG, kLogTag, line.c_str());
+        const AndroidLogLine out = androidLogLine(line, kLogTag);
+        __android_log_write(out.error ? ANDROID_LOG_ERROR : ANDROID_LOG_DEBUG, out.tag.c_str(), out.text.c_str());
         line.clear();
       }
     }

@@ -8,7 +8,8 @@
 //     the resource folder (--resources) and the art folder;
 //   - keeps the stored progress in the app's own files folder;
 //   - sends the ads to the Android side (the bridge its JNI_OnLoad installed);
-//   - echoes the game's log to the Android log (tag "cooking").
+//   - echoes the game's log to the Android log, each line under its own tag (the native entry's
+//     line under "main"), errors at error priority (AndroidLogLine.h).
 #include <string>
 #include <vector>
 

@@ -4,6 +4,7 @@ if(NOT TARGET platform_android)
   return()
 endif()
 add_executable(android_tests ${CMAKE_CURRENT_SOURCE_DIR}/android/AssetUnpackerTest.cpp
+                             ${CMAKE_CURRENT_SOURCE_DIR}/android/AndroidLogLineTest.cpp
                              ${CMAKE_CURRENT_SOURCE_DIR}/app/Subprocess.cpp)
 target_link_libraries(android_tests PRIVATE platform_android GTest::gtest_main)
 target_compile_definitions(android_tests PRIVATE
