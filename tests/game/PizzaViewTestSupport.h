@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "game/GlobalVariables.h"
 #include "game/Hand_Indication.h"
+#include "engine/ScrollView.h"
 #include "game/PizzaView.h"
 #include "tests/support/GameHarness.h"
 
@@ -90,6 +91,100 @@ struct PizzaKitchen {
   size_t count(const std::string& effect) const {
     auto played = h.effectsPlayed();
     return static_cast<size_t>(std::count(played.begin(), played.end(), effect));
+  }
+};
+
+// The layer of the last two stages: toppings, the oven, serving.
+struct LastLayer : PizzaKitchen {
+  static constexpr Vec2 kNext{1316, 100};
+  static constexpr Vec2 kDoor{953, 138};
+  static constexpr Vec2 kOvenButton{1179, 297};
+
+  LastLayer() : PizzaKitchen(6) {}
+  const PizzaView::Toppings& t() const { return view->toppings(); }
+  const PizzaView::Oven& o() const { return view->oven(); }
+  const PizzaView::Serving& s() const { return view->serving(); }
+  void step(int frames) { h.step(frames); }
+  static Vec2 at(const eng::Node* n) { return testing_support::Harness::worldPosition(n); }
+  Vec2 categoryAt(int c) const { return at(t().categories[static_cast<size_t>(c - 1)]); }
+  Vec2 thumbAt(int j) const { return at(t().thumbs[static_cast<size_t>(j - 1)]); }
+  bool nextReady() const { return view->nextButton()->isVisible() && view->nextButton()->opacity() == 255; }
+
+  void waitForThePanel() {
+    ASSERT_TRUE(waitUntil([&] { return t().panel->position() == PizzaView::kPanelAt && !view->isTouchLocked(); }, 3));
+  }
+  // Taps a category thumb and waits until the popup's thumbs are ready.
+  void openCategory(int c) {
+    waitForThePanel();
+    // The list shows its top; the last thumb is only half in view until the list is pushed up.
+    if (!t().list->worldViewRect().containsPoint(categoryAt(c))) {
+      h.drag({{1317, 300}, {1317, 420}}, 0.3);
+      step(30);
+    }
+    h.tap(categoryAt(c));
+    ASSERT_TRUE(t().popupOpen) << "category " << c;
+    ASSERT_TRUE(waitUntil([&] { return t().thumbs[0]->opacity() == PizzaView::kReady && !view->isTouchLocked(); }, 3));
+  }
+  void tapTopping(int j) {
+    waitForInput();
+    h.tap(thumbAt(j));
+  }
+  // The popup's done button; returns once the next button shows.
+  void done() {
+    waitForInput();
+    h.tap(at(t().done));
+    ASSERT_TRUE(waitUntil([&] { return nextReady(); }, 3));
+  }
+  void tapNext() {
+    waitForInput();
+    h.tap(kNext);
+  }
+  // Toppings of one category, the next button, the pizza into the oven, the door closed.
+  void readyToBake() {
+    openCategory(1);
+    tapTopping(2);
+    done();
+    intoTheOven();
+  }
+  // From the toppings' next button to the door closed.
+  void intoTheOven() {
+    tapNext();
+    ASSERT_TRUE(waitUntil([&] { return t().peel->opacity() == PizzaView::kReady; }, 3));
+    waitForInput();
+    h.drag({at(t().peel), {997, 286}}, 0.4);
+    ASSERT_TRUE(waitUntil([&] { return o().door->opacity() == PizzaView::kReady; }, 2));
+    h.tap(kDoor);
+    ASSERT_EQ(o().button->opacity(), PizzaView::kReady);
+  }
+  // Bakes and takes the pizza out: the counter is 7 and the next button shows.
+  void bake() {
+    readyToBake();
+    bakeAndTakeOut();
+  }
+  void bakeAndTakeOut() {
+    h.tap(kOvenButton);
+    ASSERT_TRUE(waitUntil([&] { return o().baked && !view->isTouchLocked(); }, 6));
+    h.tap(kOvenButton);
+    ASSERT_EQ(CountPizzaView, 7);
+  }
+  // Bakes, then the next button brings the extras panel in.
+  void toServing() {
+    bake();
+    tapNext();
+    ASSERT_TRUE(waitUntil([&] { return s().panel->position() == PizzaView::kPanelAt && !view->isTouchLocked(); }, 3));
+  }
+  void chooseExtrasCategory(int c) {
+    waitForInput();
+    h.tap(at(s().categories[static_cast<size_t>(c - 1)]));
+    ASSERT_TRUE(waitUntil([&] {
+      return s().category == c && s().itemPanel->position() == PizzaView::kPanelAt && s().list->isTouchEnabled() &&
+             !view->isTouchLocked();
+    }, 4));
+  }
+  // An item thumb that shows in the list's view, from the bottom of the list (where it rests).
+  void chooseExtra(int j) {
+    waitForInput();
+    h.tap(at(s().items[static_cast<size_t>(j - 1)]));
   }
 };
 
