@@ -61,8 +61,13 @@ bool SettingPanel::init() {
   // 3.
   Plinkad::hideRectangleBanner();
 
-  // 4. The menu button and the hidden next button.
-  menuButton_ = createSprite(this, "Menu.png", portrait() ? Vec2{70, 1250} : Vec2{70, 618}, 1.1f, 1.1f, 0);
+  // 4. The menu button and the hidden next button. The menu button sits above the pop-up, with a
+  // listener of its own, so that it is asked before the pop-up's blocker swallows the touch: a
+  // tap on it closes the open pop-up too.
+  menuButton_ = createSprite(this, "Menu.png", portrait() ? Vec2{70, 1250} : Vec2{70, 618}, 1.1f, 1.1f, kMenuButtonZ);
+  auto menuListener = std::make_shared<TouchListener>();
+  menuListener->onBegan = [this](const Touch& t) { return onMenuButtonTouch(t); };
+  menuButton_->addTouchListener(menuListener);
   nextButton_ = createSprite(this, "Next.png", portrait() ? Vec2{698, 1250} : Vec2{1330, 618}, 1, 1, 0);
   nextButton_->setVisible(false);
   return true;
@@ -84,12 +89,23 @@ void SettingPanel::closePopup() {
   Plinkad::hideRectangleBanner();
 }
 
+bool SettingPanel::onMenuButton(Vec2 point) const {
+  return menuButton_->isVisible() && menuButton_->boundingBox().containsPoint(point);
+}
+
+bool SettingPanel::onMenuButtonTouch(const Touch& touch) {
+  touchPoint = convertToNodeSpace(touch.location());
+  if (!onMenuButton(touchPoint)) return false;
+  TapSound();
+  TapEffect(menuButton_);
+  menuOpen_ ? closePopup() : openPopup();
+  return true;  // taken, not kept: the blocker below still keeps it from the screen when open
+}
+
 bool SettingPanel::onTouchBegan(const Touch& touch) {
   touchPoint = convertToNodeSpace(touch.location());
-  if (menuButton_->isVisible() && menuButton_->boundingBox().containsPoint(touchPoint)) {
-    TapSound();
-    TapEffect(menuButton_);
-    menuOpen_ ? closePopup() : openPopup();
+  if (onMenuButton(touchPoint)) {
+    // The menu button's own listener has answered this touch already.
   } else if (nextButton_->isVisible() && nextButton_->boundingBox().containsPoint(touchPoint)) {
     Director::instance().dispatcher().setEnabled(false);  // until the next screen
     TapSound();

@@ -11,6 +11,8 @@
 class SettingPanel : public eng::Layer {
  public:
   enum ButtonTag { kLevelSelect = 1, kMoreGames = 2, kClose = 3 };
+  // Above the pop-up (z 50): the menu button's touches are answered before the blocker's.
+  static constexpr int kMenuButtonZ = 60;
 
   static std::shared_ptr<SettingPanel> create();
   bool init() override;
@@ -28,6 +30,8 @@ class SettingPanel : public eng::Layer {
 
  private:
   bool onTouchBegan(const eng::Touch& touch);
+  bool onMenuButtonTouch(const eng::Touch& touch);
+  bool onMenuButton(eng::Vec2 panelPoint) const;
   void onKeyReleased(eng::KeyCode key);
   void goNext();
 
