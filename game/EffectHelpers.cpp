@@ -4,14 +4,23 @@
 #include "engine/Audio.h"
 #include "engine/ParticleSystem.h"
 
+#include <stdexcept>
+
 using namespace eng;
 
+namespace {
+void requireParent(const Node* parent, const char* helper, const std::string& what) {
+  if (!parent) throw std::invalid_argument(std::string(helper) + "(\"" + what + "\"): no parent to add it to");
+}
+}  // namespace
+
 Sprite* createSprite(Node* parent, const std::string& picture, Vec2 position, float scaleX, float scaleY, int z) {
+  requireParent(parent, "createSprite", picture);
   auto sprite = Sprite::create(picture);
   sprite->setPosition(position);
   sprite->setScale(scaleX, scaleY);
   Sprite* raw = sprite.get();
-  if (parent) parent->addChild(sprite, z);
+  parent->addChild(sprite, z);
   return raw;
 }
 
@@ -50,11 +59,12 @@ void TapEffect(Node* node) {
 }
 
 ParticleSystem* Particle_Use(Node* parent, const std::string& file, float delay, Vec2 position, int z, int soundKind) {
+  requireParent(parent, "Particle_Use", file);
   auto emitter = ParticleSystem::create(file);
   emitter->stopSystem();
   emitter->setPosition(position);
   ParticleSystem* raw = emitter.get();
-  if (parent) parent->addChild(emitter, z);
+  parent->addChild(emitter, z);
   raw->runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([raw, soundKind] {
                                     raw->resetSystem();
                                     if (soundKind == 1) Audio::instance().playEffect("tool_particle.mp3");

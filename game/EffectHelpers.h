@@ -15,6 +15,8 @@ class ParticleSystem;
 // The tag of TapEffect's bounce: a second tap during the bounce is ignored.
 inline constexpr int kTapEffectTag = 1010;
 
+// A sprite added to `parent`. A null parent is a programming error: std::invalid_argument
+// (without a parent nothing would own the sprite, and the pointer returned would be freed).
 eng::Sprite* createSprite(eng::Node* parent, const std::string& picture, eng::Vec2 position, float scaleX,
                           float scaleY, int z);
 
@@ -29,7 +31,8 @@ void Jelly_effect(eng::Node* node, float delay, unsigned int repeats);
 // A quick press bounce (0.1 s up, 0.1 s back), ignored while one is running.
 void TapEffect(eng::Node* node);
 // A stopped emitter on the parent that bursts once after the delay, with a sound:
-// kind 1 "tool_particle.mp3", kind 2 "cheer sound.mp3", anything else silent.
+// kind 1 "tool_particle.mp3", kind 2 "cheer sound.mp3", anything else silent. A null parent is
+// a programming error: std::invalid_argument, as for createSprite.
 eng::ParticleSystem* Particle_Use(eng::Node* parent, const std::string& file, float delay, eng::Vec2 position,
                                   int z, int soundKind);
 // Whether the point (in the container's space) hits the node: its bounding box when it is a

@@ -29,6 +29,12 @@ TEST(CreateSprite, PlacesScalesAndAddsAtItsZ) {
   EXPECT_EQ(s.sprite->localZOrder(), 3);
 }
 
+TEST(CreateSprite, ANullParentFailsLoudlyInsteadOfReturningAFreedNode) {
+  Harness h;
+  EXPECT_THROW(createSprite(nullptr, "Menu.png", {300, 300}, 1, 1, 0), std::invalid_argument);
+  EXPECT_THROW(Particle_Use(nullptr, "toolComplete.plist", 0.1f, {300, 300}, 0, 1), std::invalid_argument);
+}
+
 TEST(TapEffectHelper, ASecondTapDuringTheBounceIsIgnoredAndTheScaleComesBack) {
   Stage s;
   TapEffect(s.sprite);
