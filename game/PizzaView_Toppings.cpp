@@ -117,6 +117,8 @@ void PizzaView::toppingsBegan(Vec2 point) {
     closePopup();
     return;
   }
+  // Ready means visible too: category 4 hides thumbs 5 to 8, which an earlier category may have
+  // left at 255, and a hidden thumb must not be chosen.
   for (size_t j = 0; j < t.thumbs.size(); ++j) {
     if (isReady(t.thumbs[j]) && touches(t.thumbs[j], point)) {
       toggleTopping(static_cast<int>(j + 1));

@@ -139,3 +139,23 @@ TEST(PizzaToppings, WhileThePopupIsOpenNoTouchEndChoosesACategory) {
   EXPECT_EQ(k.t().category, 1);
   EXPECT_EQ(k.t().categories[1]->opacity(), PizzaView::kReady);
 }
+
+// Category 4 hides thumbs 5 to 8; one left ready by an earlier category does not answer where
+// it hides.
+TEST(PizzaToppings, AHiddenToppingThumbCannotBeChosen) {
+  Toppings k;
+  k.openCategory(1);
+  k.tapTopping(1);
+  k.done();
+  k.openCategory(4);
+  Sprite* hidden = k.t().thumbs[7];
+  ASSERT_FALSE(hidden->isVisible());
+  ASSERT_EQ(hidden->opacity(), PizzaView::kReady);
+  const Vec2 besideTheLast{1060, 240};  // on thumb 8's place, clear of category 4's fourth topping
+  ASSERT_TRUE(hidden->boundingBox().containsPoint(besideTheLast));
+  ASSERT_FALSE(k.t().thumbs[3]->boundingBox().containsPoint(besideTheLast));
+  k.waitForInput();
+  k.h.tap(besideTheLast);
+  EXPECT_EQ(k.t().selected[7], 0);
+  EXPECT_FALSE(k.t().done->isVisible());
+}
