@@ -142,8 +142,10 @@ void KitchenFrame::registerInput() {
   const bool lockAll = look_.lock == KitchenLook::Lock::AllEvents;
   touch->onBegan = [this](const Touch& t) {
     touchPoint = convertToNodeSpace(t.location());
-    if (isTouchLocked()) return true;
+    // Where this touch began, even during a lock: a touch that began then and ends after it
+    // must not be measured from an earlier touch's start (a scroll would count as a tap).
     touchStart = touchPoint;
+    if (isTouchLocked()) return true;
     // The next button comes first, in every stage.
     if (!tapNextButton(touchPoint)) touchBegan(touchPoint);
     return true;

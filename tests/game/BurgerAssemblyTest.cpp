@@ -133,3 +133,24 @@ TEST(BurgerAssembly, TheNextButtonClosesTheBurgerOnTheStackAndHandsTheLevelOver)
   EXPECT_EQ(whichLevel, 5);
   EXPECT_EQ(CountBurgerView, 5);
 }
+
+TEST(BurgerAssembly, AScrollBegunWhileThePanelComesInPlacesNothingWhenItEndsOnAThumb) {
+  BurgerKitchen k(4);
+  Sprite* vegetables = k.view->categoryThumb(kVegetables);
+  ASSERT_TRUE(k.until([&] { return k.ready(vegetables) && !k.view->isTouchLocked() && !k.view->categoryPanel()->isRunningAction(); }));
+  const Vec2 category = BurgerKitchen::onScreen(vegetables);
+  k.h.tap(category);
+  ASSERT_TRUE(k.view->isTouchLocked());
+  // The finger goes down far below while the item panel is on its way, and slides up to end
+  // on the thumb that now lies where the category was: a scroll, not a tap.
+  k.h.touchDown({category.x, category.y - 200});
+  k.h.step();
+  ASSERT_TRUE(k.panelIn(k.view->itemPanel(), k.view->itemList()));
+  ASSERT_TRUE(k.view->touches(k.view->itemThumb(4), category));
+  k.h.touchMove(category);
+  k.h.step();
+  k.h.touchUp(category);
+  k.h.step();
+  EXPECT_TRUE(k.view->placedItems().empty());
+  EXPECT_EQ(k.view->itemThumb(4)->opacity(), 255);
+}
