@@ -6,9 +6,12 @@
 
 namespace app {
 
-std::string runAutoplay(int firstLevel, int lastLevel, bool scriptedAds) {
+std::string runAutoplay(int firstLevel, int lastLevel, bool scriptedAds, const std::function<void()>& afterFrame) {
   eng::HeadlessLoop loop;
-  autoplay::Driver driver([&loop] { loop.step(); });
+  autoplay::Driver driver([&loop, &afterFrame] {
+    loop.step();
+    if (afterFrame) afterFrame();
+  });
   if (scriptedAds) driver.scriptAds([](std::string_view event) { eng::RecordingAdService::fire(event); });
   autoplay::Result result = autoplay::run(driver, firstLevel, lastLevel);
   if (result.ok) return "";

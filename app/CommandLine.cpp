@@ -66,6 +66,10 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
       if (!next(v)) return std::nullopt;
       if (!parseLevels(v, o.firstLevel, o.lastLevel))
         return fail("--levels takes a level or a range of levels from 1 to 5, like 2 or 1-3 (got '" + v + "')");
+    } else if (a == "--screens") {
+      if (!next(v)) return std::nullopt;
+      if (v.empty()) return fail("--screens needs a folder");
+      o.screens = v;
     } else if (a == "--script") {
       if (!next(v)) return std::nullopt;
       o.script = v;
@@ -100,6 +104,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
     }
   }
   if (o.autoplay && o.script) return fail("--autoplay and --script cannot be used together");
+  if (o.screens && !o.autoplay) return fail("--screens goes with --autoplay");
   return o;
 }
 
@@ -133,6 +138,8 @@ Plays the cooking game in a window, or runs it without one from a script.
                        real touches (in a window, or with --headless); exits with 1 and what it
                        was waiting for if the game gets stuck
   --levels A[-B]       the levels the autoplay plays (default 1-5)
+  --screens DIR        with --autoplay: saves a picture of every screen and kitchen stage it
+                       reaches, soon after it appears and every 5 s it stays, as DIR/NN-Screen.png
   --verbose            echoes the game's log to standard error
   --help               shows this text
 

@@ -24,6 +24,7 @@ struct Options {
   std::optional<eng::AdServiceKind> ads;
   bool autoplay = false;  // play the levels by themselves through real touches
   int firstLevel = 1, lastLevel = 5;  // --levels A[-B]
+  std::optional<std::filesystem::path> screens;  // --screens DIR: a shot of every screen the autoplay reaches
   bool verbose = false;  // echo the game's log to standard error
   bool help = false;
 };

@@ -9,6 +9,7 @@
 #include "app/AutoplayRun.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "app/ScreenKeeper.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "engine/Assets.h"
@@ -52,7 +53,10 @@ int runScriptAndOutputs(const Options& o, GameSession& session, const ScriptRunn
   ScriptRunner runner(session, shot, out, err);
   int code = ScriptRunner::kOk;
   if (o.autoplay) {
-    std::string stuck = runAutoplay(o.firstLevel, o.lastLevel, session.recordingAds() != nullptr);
+    std::unique_ptr<ScreenKeeper> keeper;
+    if (o.screens) keeper = std::make_unique<ScreenKeeper>(*o.screens, shot, err);
+    std::string stuck = runAutoplay(o.firstLevel, o.lastLevel, session.recordingAds() != nullptr,
+                                    keeper ? std::function<void()>([&keeper] { keeper->frame(); }) : std::function<void()>());
     if (!stuck.empty()) {
       err << "autoplay: " << stuck << "\n";
       code = ScriptRunner::kStepFailed;

@@ -247,6 +247,7 @@ std::string stateDumpJson(const GameSession& session) {
   }
   j.endArray();
   writeStrings(j, "missingAssets", eng::Assets::instance().missing());
+  writeStrings(j, "fallbackPictures", eng::Assets::instance().fallbacks());
   writeStrings(j, "openedUrls", eng::System::instance().openedUrls());
   j.endObject();
   return j.text() + "\n";

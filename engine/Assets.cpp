@@ -69,6 +69,7 @@ Assets::Assets() : folders_(findResourceFolders()), art_(findArtFolder()) {}
 
 void Assets::setArtFolder(const std::filesystem::path& folder) {
   art_ = folder;
+  artMissingSaid_ = false;
   files_.clear();
   found_.clear();
 }
@@ -116,14 +117,16 @@ void Assets::loadManifest() {
   }
   manifest_.swap(earlier);
   for (auto& p : problems_) Log::error("asset manifest: " + p);
-  // Not an error: the game plays as well with its labelled boxes; said once per process.
-  static bool told = false;
+}
+
+void Assets::sayIfArtIsMissing() {
+  // Not an error: the game plays as well with its labelled boxes; said once per art folder.
+  if (artMissingSaid_) return;
+  artMissingSaid_ = true;
   std::error_code ec;
-  if (!told && (art_.empty() || !std::filesystem::is_directory(art_, ec))) {
-    told = true;
+  if (art_.empty() || !std::filesystem::is_directory(art_, ec))
     Log::debug("assets", "the picture art is not installed (" + (art_.empty() ? std::string("no art folder") : art_.string()) +
                              "), so pictures are drawn as labelled boxes: run scripts/deps.sh, then build again");
-  }
 }
 
 // name | WxH | shape | #rrggbb | label
@@ -187,6 +190,7 @@ std::optional<std::filesystem::path> Assets::pictureFile(const std::string& name
 const PictureInfo* Assets::picture(const std::string& name) {
   if (auto it = found_.find(name); it != found_.end()) return it->second;
   loadManifest();
+  sayIfArtIsMissing();
   const PictureInfo* info = nullptr;
   auto m = manifest_.find(name);
   auto f = pictureFile(name);

@@ -10,8 +10,6 @@
 // the ones findResourceFolders() and findArtFolder() find (ResourceFolder.h).
 // A name in neither place is an error that is logged once and remembered for tests.
 // Each picture is looked up once and each particle file parsed once per resource folder.
-// The folders are searched in order, the first that has a name wins; by default they are the
-// ones findResourceFolders() finds (ResourceFolder.h).
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -72,6 +70,7 @@ class Assets {
  private:
   Assets();
   void loadManifest();
+  void sayIfArtIsMissing();
   void parseManifestLine(const std::string& line, const std::string& where);
   void reportMissing(const std::string& name, const char* kind);
 
@@ -79,6 +78,7 @@ class Assets {
 
   std::vector<std::filesystem::path> folders_;
   std::filesystem::path art_;
+  bool artMissingSaid_ = false;
   bool loaded_ = false;
   std::map<std::string, PictureInfo> manifest_;
   std::map<std::string, PictureInfo> files_;

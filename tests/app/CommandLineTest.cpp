@@ -49,6 +49,8 @@ TEST(CommandLine, UnusableOptionsAreRefusedWithAReason) {
       {{"--seed", "4294967296"}, "--seed takes a whole number from 0 to 4294967295 (got '4294967296')"},
       {{"--ads", "tv"}, "--ads takes desktop, none, nofill, script or host (got 'tv')"},
       {{"--data", ""}, "--data needs a folder"},
+      {{"--screens", "shots"}, "--screens goes with --autoplay"},
+      {{"--autoplay", "--screens", ""}, "--screens needs a folder"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -59,7 +61,7 @@ TEST(CommandLine, UnusableOptionsAreRefusedWithAReason) {
 
 TEST(CommandLine, HelpNamesEveryOptionAndScriptLine) {
   std::string help = app::usageText();
-  for (const char* word : {"--headless", "--script", "--dump", "--data", "--size", "--seed", "--ads", "--shot",
+  for (const char* word : {"--headless", "--script", "--dump", "--data", "--size", "--seed", "--ads", "--shot", "--screens",
                            "--help", "wait S", "tap X Y", "drag X1 Y1 X2 Y2", "back", "dump FILE", "shot FILE.png",
                            "ad reward-loaded", "ad banner H", "relaunch", "--end--"})
     EXPECT_NE(help.find(word), std::string::npos) << word;

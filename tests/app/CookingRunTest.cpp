@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/Assets.h"
@@ -106,7 +107,8 @@ TEST(CookingRun, ADumpHoldsEveryPartOfTheState) {
   Json d = parsed(readFile(dir.file("state.json")));
 
   for (const char* key : {"time", "frames", "screen", "incomingScreen", "sceneChanges", "inputEnabled", "shared",
-                          "stored", "tree", "incomingTree", "audio", "ads", "log", "designSize", "frameSize"})
+                          "stored", "tree", "incomingTree", "audio", "ads", "log", "designSize", "frameSize", "missingAssets",
+                          "fallbackPictures"})
     EXPECT_TRUE(d.has(key)) << key;
   EXPECT_NEAR(d["time"].number, 1.0, 1.0 / 60 + 1e-6);
   EXPECT_EQ(d["screen"].string, "MainScreen");
@@ -204,6 +206,35 @@ TEST(CookingRun, TheSameSeedPlaysTheSameGame) {
   }
   ASSERT_NE(dumps[0].find("ShopingView"), std::string::npos) << "the run did not reach the next shopping trip";
   EXPECT_EQ(dumps[0], dumps[1]);
+}
+
+// --- The picture art.
+
+TEST(CookingRun, AnAutoplayedLevelKeepsEveryScreenAndDrawsNoLabelledBox) {
+  // Level 1 from the title screen to the next shopping trip: a picture of every screen and
+  // kitchen stage it reaches, and every picture it asked for has its art.
+  TempFolder dir;
+  auto r = runProcess({kCooking, "--headless", "--seed", "3", "--data", dir.file("data"), "--autoplay", "--levels", "1",
+                       "--screens", dir.file("screens"), "--dump", "-"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::vector<std::string> kept;
+  for (auto& e : std::filesystem::directory_iterator(dir.file("screens"))) kept.push_back(e.path().filename().string());
+  std::sort(kept.begin(), kept.end());
+  for (const char* screen : {"MainScreen", "Level_Screen", "ShopingView", "LoadingScreen", "SweetCakeView"})
+    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [&](const std::string& f) { return f.find(screen) != std::string::npos; }))
+        << "no picture of " << screen;
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(kept.front(), "01-MainScreen.png");
+
+  const size_t start = r.out.find('{'), end = r.out.rfind("--end--");
+  ASSERT_TRUE(start != std::string::npos && end != std::string::npos && start < end) << r.out;
+  Json d = parsed(r.out.substr(start, end - start));
+  ASSERT_EQ(d["fallbackPictures"].type, Json::Type::Array);
+  if (!std::filesystem::exists(eng::Assets::instance().artFolder() / "report.txt"))
+    GTEST_SKIP() << "the picture art is not built in this configuration (scripts/deps.sh installs what it needs)";
+  std::vector<std::string> boxes;
+  for (auto& name : d["fallbackPictures"].array) boxes.push_back(name.string);
+  EXPECT_EQ(boxes, std::vector<std::string>{}) << "pictures without art rows (see docs/art.md)";
 }
 
 // --- Screenshots of the title screen, kept in the build's artifacts folder.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -174,5 +175,9 @@ TEST(WholeGame, PlaysEveryLevelInOrderFromTheTitleScreenToTheLevelSelect) {
       EXPECT_EQ(whichLevel, last + 1);
     }
     EXPECT_EQ(eng::Assets::instance().missing(), std::vector<std::string>{});
+    // Every picture the run asked for has its art: none was drawn as its labelled box.
+    if (std::filesystem::exists(eng::Assets::instance().artFolder() / "report.txt")) {
+      EXPECT_EQ(eng::Assets::instance().fallbacks(), std::vector<std::string>{}) << "pictures without art rows (docs/art.md)";
+    }
   }
 }

@@ -141,3 +141,69 @@ TEST(Assets, EarlierFoldersWinForFilesAndManifestLines) {
   EXPECT_TRUE(Assets::instance().file("sound.mp3").has_value());
   std::filesystem::remove_all(other);
 }
+
+namespace {
+// A resource folder and an art folder beside it, as the build lays them out.
+struct TempArt : TempResources {
+  std::filesystem::path art = root / "drawn-art";
+  TempArt() {
+    std::filesystem::create_directories(art);
+    Assets::instance().setArtFolder(art);
+  }
+  ~TempArt() { Assets::instance().setArtFolder(findArtFolder()); }
+  void drawPng(const std::string& name, unsigned width, unsigned height) {
+    const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                 0, 0, static_cast<unsigned char>(width >> 8), static_cast<unsigned char>(width),
+                                 0, 0, static_cast<unsigned char>(height >> 8), static_cast<unsigned char>(height)};
+    std::ofstream(art / name, std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
+  }
+};
+}  // namespace
+
+TEST(Assets, DrawnArtIsFoundByBareNameAndKeepsTheManifestSize) {
+  TempArt r;
+  r.write("manifest/a.txt", "Cake.png | 300x70 | rounded | #ff8fab |\n");
+  r.drawPng("Cake.png", 301, 71);  // a drawing a pixel off must not move a hit box
+  auto* info = Assets::instance().picture("Cake.png");
+  ASSERT_NE(info, nullptr);
+  ASSERT_TRUE(info->file);
+  EXPECT_EQ(*info->file, r.art / "Cake.png");
+  EXPECT_EQ(info->size, Size(300, 70));
+  EXPECT_TRUE(Assets::instance().fallbacks().empty());
+}
+
+TEST(Assets, AFileInTheResourceFolderComesBeforeTheDrawnArt) {
+  TempArt r;
+  r.write("manifest/a.txt", "Cake.png | 300x70 | rounded | #ff8fab |\n");
+  r.write("Cake.png", "");
+  r.drawPng("Cake.png", 300, 70);
+  auto* info = Assets::instance().picture("Cake.png");
+  ASSERT_TRUE(info && info->file);
+  EXPECT_EQ(*info->file, r.root / "Cake.png");
+}
+
+TEST(Assets, PicturesWithoutArtAreListedAsFallbacksButHitBoxesAreNot) {
+  TempArt r;
+  r.write("manifest/a.txt",
+          "Pan.png | 620x220 | ellipse | #343a40 |\nBowl.png | 340x220 | rounded | #cfe8ef | Bowl\n"
+          "Dummy.png | 40x40 | invisible | #000000 |\nDrawn.png | 10x10 | rounded | #ffffff |\n");
+  r.drawPng("Drawn.png", 10, 10);
+  for (const char* name : {"Pan.png", "Bowl.png", "Dummy.png", "Drawn.png", "Pan.png"}) Sprite::create(name);
+  EXPECT_EQ(Assets::instance().fallbacks(), (std::vector<std::string>{"Bowl.png", "Pan.png"}));
+  EXPECT_TRUE(Assets::instance().missing().empty());
+}
+
+TEST(Assets, AMissingArtFolderIsSaidOnceAndIsNoError) {
+  TempResources r;
+  Assets::instance().setArtFolder(r.root / "not-built");
+  r.write("manifest/a.txt", "Pan.png | 620x220 | ellipse | #343a40 |\n");
+  Sprite::create("Pan.png");
+  Assets::instance().setResourceRoot(r.root);  // the manifest is read again: not said again
+  Sprite::create("Pan.png");
+  int said = 0;
+  for (const auto& line : Log::lines()) said += line.text.find("picture art is not installed") != std::string::npos;
+  EXPECT_EQ(said, 1);
+  EXPECT_TRUE(Log::errors().empty());
+  EXPECT_EQ(Assets::instance().fallbacks(), std::vector<std::string>{"Pan.png"});
+  Assets::instance().setArtFolder(findArtFolder());
+}

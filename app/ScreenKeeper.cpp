@@ -1,0 +1,36 @@
+#include "app/ScreenKeeper.h"
+
+#include <cstdio>
+
+#include "app/StateDump.h"
+#include "engine/Director.h"
+
+namespace app {
+
+ScreenKeeper::ScreenKeeper(std::filesystem::path folder, ScriptRunner::ShotFn shot, std::ostream& err)
+    : folder_(std::move(folder)), shot_(std::move(shot)), err_(err) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
+}
+
+void ScreenKeeper::frame() {
+  auto& d = eng::Director::instance();
+  if (d.isInTransition()) {
+    settled_ = 0;
+    return;
+  }
+  const void* scene = d.runningScene();
+  if (scene != scene_) {
+    scene_ = scene;
+    settled_ = 0;
+  }
+  ++settled_;
+  if (settled_ < kSettleFrames || (settled_ - kSettleFrames) % kEveryFrames != 0) return;
+  char number[16];
+  std::snprintf(number, sizeof number, "%02d-", ++saved_);
+  std::string path = (folder_ / (number + screenClass(d.runningScene()) + ".png")).string();
+  std::string error;
+  if (!shot_(path, error)) err_ << "cooking: " << error << "\n";
+}
+
+}  // namespace app

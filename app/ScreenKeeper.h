@@ -1,0 +1,31 @@
+#pragma once
+// --screens DIR: a picture of every screen and kitchen stage the autoplay reaches, taken once it
+// has been on for a moment, so the contact sheet of the game's art is made by the game itself.
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "app/ScriptRunner.h"
+
+namespace app {
+
+class ScreenKeeper {
+ public:
+  ScreenKeeper(std::filesystem::path folder, ScriptRunner::ShotFn shot, std::ostream& err);
+  // After every frame: a scene that has run on its own (no transition) for kSettleFrames is
+  // saved as NN-<screen class>.png, and again every kEveryFrames while it stays.
+  void frame();
+
+  static constexpr int kSettleFrames = 50;   // most pieces have arrived
+  static constexpr int kEveryFrames = 300;  // 5 s: a long screen (the supermarket) changes a lot
+
+ private:
+  std::filesystem::path folder_;
+  ScriptRunner::ShotFn shot_;
+  std::ostream& err_;
+  const void* scene_ = nullptr;
+  int settled_ = 0;
+  int saved_ = 0;
+};
+
+}  // namespace app
