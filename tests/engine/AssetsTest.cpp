@@ -151,11 +151,12 @@ struct TempArt : TempResources {
     Assets::instance().setArtFolder(art);
   }
   ~TempArt() { Assets::instance().setArtFolder(findArtFolder()); }
-  void drawPng(const std::string& name, unsigned width, unsigned height) {
+  void drawPng(const std::string& name, unsigned width, unsigned height) { writePng(art / name, width, height); }
+  static void writePng(const std::filesystem::path& file, unsigned width, unsigned height) {
     const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
                                  0, 0, static_cast<unsigned char>(width >> 8), static_cast<unsigned char>(width),
                                  0, 0, static_cast<unsigned char>(height >> 8), static_cast<unsigned char>(height)};
-    std::ofstream(art / name, std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
   }
 };
 }  // namespace
@@ -175,7 +176,7 @@ TEST(Assets, DrawnArtIsFoundByBareNameAndKeepsTheManifestSize) {
 TEST(Assets, AFileInTheResourceFolderComesBeforeTheDrawnArt) {
   TempArt r;
   r.write("manifest/a.txt", "Cake.png | 300x70 | rounded | #ff8fab |\n");
-  r.write("Cake.png", "");
+  TempArt::writePng(r.root / "Cake.png", 300, 70);
   r.drawPng("Cake.png", 300, 70);
   auto* info = Assets::instance().picture("Cake.png");
   ASSERT_TRUE(info && info->file);
