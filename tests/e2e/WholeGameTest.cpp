@@ -32,28 +32,6 @@ const char* const kKitchen[kLevels + 1] = {"", "SweetCakeView", "PizzaView", "Do
 // levels in between, each from the title screen. Empty once every kitchen is on main.
 const std::set<int> kStillBeingBuilt = {3};
 
-// Picture names (by prefix) whose kitchens' engineers are still adding their art rows
-// (docs/art.md): drawn as labelled boxes they are named below, but do not fail the run.
-// Empty once every kitchen has its art.
-const std::vector<std::string> kArtStillBeingDrawn = {"BurgerM_", "BMake_", "PV_S", "Popup_done.png"};
-
-// The pictures the run drew as labelled boxes that should have had art by now; the others are
-// printed.
-std::vector<std::string> boxesThatNeedArt() {
-  std::vector<std::string> due, waiting;
-  for (const std::string& name : eng::Assets::instance().fallbacks()) {
-    bool later = std::any_of(kArtStillBeingDrawn.begin(), kArtStillBeingDrawn.end(),
-                             [&](const std::string& prefix) { return name.rfind(prefix, 0) == 0; });
-    (later ? waiting : due).push_back(name);
-  }
-  if (!waiting.empty()) {
-    std::cout << "[ whole game ] " << waiting.size() << " pictures still drawn as labelled boxes, their art rows to come:";
-    for (const auto& name : waiting) std::cout << " " << name;
-    std::cout << "\n";
-  }
-  return due;
-}
-
 // What the game looked like at the moment a kitchen finished its dish.
 struct LevelEnd {
   int level = 0;  // the kitchen's level
@@ -199,7 +177,7 @@ TEST(WholeGame, PlaysEveryLevelInOrderFromTheTitleScreenToTheLevelSelect) {
     EXPECT_EQ(eng::Assets::instance().missing(), std::vector<std::string>{});
     // Every picture the run asked for has its art: none was drawn as its labelled box.
     if (std::filesystem::exists(eng::Assets::instance().artFolder() / "report.txt")) {
-      EXPECT_EQ(boxesThatNeedArt(), std::vector<std::string>{}) << "pictures without art rows (docs/art.md)";
+      EXPECT_EQ(eng::Assets::instance().fallbacks(), std::vector<std::string>{}) << "pictures without art rows (docs/art.md)";
     }
   }
 }
