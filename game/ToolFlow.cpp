@@ -74,7 +74,11 @@ bool ToolFlow::pick(Vec2 point) {
   Tool* t = current();
   TapSound();
   kitchen_.hideHint();
-  (t->heldPart ? t->heldPart : t->panel)->setVisible(false);
+  // A tool that is its own use picture stays in sight: it is what follows the finger.
+  if (t->heldPart)
+    t->heldPart->setVisible(false);
+  else if (t->use != t->panel)
+    t->panel->setVisible(false);
   t->use->setPosition(point);
   t->use->setTag(kDragTag);
   t->state = State::Held;
@@ -125,6 +129,16 @@ void ToolFlow::release() {
     showHint();
     if (use != tool(number).panel) KitchenFrame::park(use);
   });
+}
+
+void ToolFlow::snapBack() {
+  if (!isHeld()) return;
+  Tool* t = current();
+  t->use->setTag(0);
+  if (t->use != t->panel) KitchenFrame::park(t->use);
+  (t->heldPart ? t->heldPart : t->panel)->setVisible(true);
+  t->panel->setPosition(t->home);
+  t->state = State::Ready;
 }
 
 void ToolFlow::finish() {

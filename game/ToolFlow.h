@@ -54,8 +54,9 @@ class ToolFlow {
   // Whether the current tool can be picked up at this point (layer space): it is ready,
   // visible, at opacity 255 (unless `anyOpacity`), not moving, and the point is on it.
   bool canPick(int number, eng::Vec2 point, bool anyOpacity = false) const;
-  // Picks the current tool up: tap sound, hand hidden, its panel (or held part) hidden, its use
-  // picture at the point with the drag tag. False when it cannot be picked.
+  // Picks the current tool up: tap sound, hand hidden, its held part (or its panel, unless the
+  // panel is its own use picture) hidden, its use picture at the point with the drag tag. False
+  // when it cannot be picked.
   bool pick(eng::Vec2 point);
   // Marks a tool the kitchen picked up its own way as held.
   void hold(int number);
@@ -70,6 +71,10 @@ class ToolFlow {
   // The finger lifted with the tool still held: drag tag 0, "Panel Exit.mp3", busy lock 0.6 s,
   // the use picture flies home (0.5 s), then the tool waits there again with the hint.
   void release();
+  // The finger lifted with the tool still held, in a kitchen whose tools go back at once (the
+  // donut's): drag tag 0, a separate use picture parked, the panel (or held part) shown at home,
+  // ready again. The kitchen shows its own hint.
+  void snapBack();
   // The current tool's use is over: it is done and the next one becomes current (it enters
   // through open() or the kitchen's own entry).
   void finish();

@@ -247,3 +247,35 @@ TEST(KitchenBase, AToolBeingUsedCannotBePickedAgain) {
   t.h.advance(2);
   EXPECT_EQ(t.view->tools.state(1), ToolFlow::State::Done);
 }
+
+TEST(KitchenBase, AToolThatIsItsOwnUsePictureStaysInSightWhileHeld) {
+  Toy t;
+  t.h.advance(0.6);
+  t.h.touchDown(kToolHome);
+  t.h.step();
+  t.h.touchMove(kBesideTheBowl);
+  t.h.step();
+  ASSERT_EQ(t.view->tools.state(1), ToolFlow::State::Held);
+  EXPECT_TRUE(t.tool().panel->isVisible()) << "the tool under the finger was hidden";
+  EXPECT_EQ(t.tool().use->position(), kBesideTheBowl);
+}
+
+TEST(KitchenBase, AToolSnappedBackIsHomeAndReadyAtOnce) {
+  Toy t;
+  t.h.advance(0.6);
+  t.h.touchDown(kToolHome);
+  t.h.step();
+  t.h.touchMove(kBesideTheBowl);
+  t.h.step();
+  t.view->tools.snapBack();
+  EXPECT_EQ(t.tool().panel->position(), kToolHome);
+  EXPECT_EQ(t.tool().use->tag(), 0);
+  EXPECT_EQ(t.view->tools.state(1), ToolFlow::State::Ready);
+  EXPECT_FALSE(t.view->tools.isHeld());
+  EXPECT_EQ(t.played("Panel Exit.mp3"), 0u);
+  t.h.touchUp(kBesideTheBowl);  // the toy's own release now finds nothing held
+  t.h.step();
+  EXPECT_EQ(t.played("Panel Exit.mp3"), 0u);
+  t.h.drag({kToolHome, kBowlAt}, 0.3);
+  EXPECT_EQ(t.view->pours, 1);
+}
