@@ -157,11 +157,15 @@ void DonutView::spoonIntoCone() {
   s.coneCream->runAction(Sequence::create(DelayTime::create(1), ScaleTo::create(1, 1.0f, s.coneCream->scaleY() + 0.5f)));
   s.spoonCream->runAction(FadeTo::create(2, 0));
   Sprite* spoonCream = s.spoonCream;
-  s.spoon->runAction(Sequence::create(DelayTime::create(2), MoveTo::create(0.7, kSpoonHome), CallFunc::create([spoonCream] {
+  const bool last = ++moveCount_ == kSpoonfuls;
+  // Back with cream again, the hand shows the second spoonful.
+  s.spoon->runAction(Sequence::create(DelayTime::create(2), MoveTo::create(0.7, kSpoonHome),
+                                      CallFunc::create([this, spoonCream, last] {
                                         spoonCream->setOpacity(kReady);
                                         spoonCream->setPosition(98, 0);
+                                        if (!last) ShowHint(1);
                                       })));
-  if (++moveCount_ < kSpoonfuls) return;
+  if (!last) return;
   // The cone is full: the bowl and the spoon leave, and the cone's top can be closed.
   s.spoon->setOpacity(kUsed);
   Sprite* top = s.coneTop;
