@@ -84,7 +84,8 @@ int runScriptAndOutputs(const Options& o, GameSession& session, const ScriptRunn
       }
     }
   }
-  if (code != ScriptRunner::kOk) return code;
+  // A stuck autoplay still leaves its dump and shot: they show where it got stuck.
+  if (code != ScriptRunner::kOk && !o.autoplay) return code;
   std::string error;
   if (o.dump && !runner.writeOutput(*o.dump, stateDumpJson(session), error)) {
     err << "cooking: " << error << "\n";

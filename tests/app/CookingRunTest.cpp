@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "engine/Assets.h"
-#include "tests/app/MiniJson.h"
+#include "tests/app/DumpJson.h"
 #include "tests/app/Subprocess.h"
 
 namespace {
@@ -33,10 +33,9 @@ testing_support::ProcessResult runScript(const TempFolder& dir, const std::strin
 }
 
 Json parsed(const std::string& text) {
-  std::string error;
-  auto j = parseJson(text, &error);
-  EXPECT_TRUE(j) << error;
-  return j ? *j : Json{};
+  Json j = parseJson(text);
+  EXPECT_FALSE(j.is_discarded()) << "not JSON: " << text.substr(0, 200);
+  return j.is_discarded() ? Json{} : j;
 }
 
 TEST(CookingRun, ALineThatCannotBeUnderstoodStopsTheRunWithItsNumber) {
@@ -87,6 +86,21 @@ TEST(CookingRun, AScriptThatCannotBeReadExitsWithOne) {
   }
 }
 
+TEST(CookingRun, AStuckAutoplayStillWritesItsDumpAndShot) {
+  TempFolder dir;
+  // With no pictures at all nothing can be dragged: the autoplay gets stuck within a screen.
+  std::filesystem::create_directories(dir.file("empty/manifest"));
+  auto r = runProcess({kCooking, "--headless", "--data", dir.file("data"), "--resources", dir.file("empty"),
+                       "--autoplay", "--levels", "1", "--dump", dir.file("stuck.json"), "--shot", dir.file("stuck.png")});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err.rfind("autoplay: ", 0), 0u) << r.err;
+  ASSERT_TRUE(std::filesystem::exists(dir.file("stuck.json"))) << "no dump of where it got stuck";
+  auto dump = testing_support::parseJson(readFile(dir.file("stuck.json")));
+  ASSERT_FALSE(dump.is_discarded());
+  EXPECT_NE(r.err.find(dump["screen"].get<std::string>()), std::string::npos) << "the dump is not of the screen it got stuck on";
+  EXPECT_TRUE(std::filesystem::exists(dir.file("stuck.png")));
+}
+
 TEST(CookingRun, BadCommandLinesAreRefusedAndHelpIsThere) {
   auto bad = runProcess({kCooking, "--headless", "--size", "huge"});
   EXPECT_EQ(bad.exitCode, 2);
@@ -109,45 +123,45 @@ TEST(CookingRun, ADumpHoldsEveryPartOfTheState) {
   for (const char* key : {"time", "frames", "screen", "incomingScreen", "sceneChanges", "inputEnabled", "shared",
                           "stored", "tree", "incomingTree", "audio", "ads", "log", "designSize", "frameSize", "missingAssets",
                           "fallbackPictures"})
-    EXPECT_TRUE(d.has(key)) << key;
-  EXPECT_NEAR(d["time"].number, 1.0, 1.0 / 60 + 1e-6);
-  EXPECT_EQ(d["screen"].string, "MainScreen");
-  EXPECT_TRUE(d["inputEnabled"].boolean);
+    EXPECT_TRUE(d.contains(key)) << key;
+  EXPECT_NEAR(d["time"].get<double>(), 1.0, 1.0 / 60 + 1e-6);
+  EXPECT_EQ(d["screen"].get<std::string>(), "MainScreen");
+  EXPECT_TRUE(d["inputEnabled"].get<bool>());
 
   for (const char* v : {"whichLevel", "RedirectView", "isShoppingView", "isVideoWatch", "LockManage", "sound",
                         "isIphone5", "SCV_WhichView", "CountPizzaView", "DonutSubView", "FruitId", "CountBurgerView",
                         "storeCookItm", "PCV_WhichView", "PizzaView_Hint", "Pizza_Setting", "SweetCake_Hint"})
-    EXPECT_TRUE(d["shared"].has(v)) << v;
-  EXPECT_EQ(d["shared"]["PizzaView_Hint"].string, "empty");
+    EXPECT_TRUE(d["shared"].contains(v)) << v;
+  EXPECT_EQ(d["shared"]["PizzaView_Hint"].get<std::string>(), "empty");
 
   // The first launch wrote its defaults: isFirst, levels 1-3 open, 4-7 closed.
-  EXPECT_TRUE(d["stored"]["isFirst"].boolean);
+  EXPECT_TRUE(d["stored"]["isFirst"].get<bool>());
   for (int n = 1; n <= 7; ++n)
-    EXPECT_EQ(d["stored"]["isLevelOpen" + std::to_string(n)].boolean, n <= 3) << n;
+    EXPECT_EQ(d["stored"]["isLevelOpen" + std::to_string(n)].get<bool>(), n <= 3) << n;
 
   // Every node carries the same fields; the title screen's pictures are there.
-  auto nodes = testing_support::findObjects(d["tree"], [](const Json& j) { return j.has("class"); });
+  auto nodes = testing_support::findObjects(d["tree"], [](const Json& j) { return j.contains("class"); });
   ASSERT_GT(nodes.size(), 5u);
   for (const Json* n : nodes)
     for (const char* f : {"class", "picture", "name", "tag", "position", "world", "worldBox", "anchor", "size",
                           "scaleX", "scaleY", "rotation", "opacity", "color", "visible", "z", "actions", "text",
                           "children"})
-      ASSERT_TRUE(n->has(f)) << f << " missing on a " << (*n)["class"].string;
-  auto play = testing_support::findObjects(d["tree"], [](const Json& j) { return j["picture"].string == "MainScreen_PlayBtn.png"; });
+      ASSERT_TRUE(n->contains(f)) << f << " missing on a " << (*n)["class"].get<std::string>();
+  auto play = testing_support::findObjects(d["tree"], [](const Json& j) { return testing_support::textAt(j, "picture") == "MainScreen_PlayBtn.png"; });
   ASSERT_EQ(play.size(), 1u);
-  EXPECT_EQ((*play[0])["world"][0].number, 654);
-  EXPECT_EQ((*play[0])["world"][1].number, 196);
+  EXPECT_EQ((*play[0])["world"][0].get<double>(), 654);
+  EXPECT_EQ((*play[0])["world"][1].get<double>(), 196);
 
   // The records: the music started at launch, the title screen's ad calls.
-  ASSERT_FALSE(d["audio"].array.empty());
-  EXPECT_EQ(d["audio"][0]["kind"].string, "music");
-  EXPECT_EQ(d["audio"][0]["name"].string, "Cooking_BG.mp3");
-  EXPECT_TRUE(d["audio"][0]["loop"].boolean);
-  EXPECT_EQ(d["ads"]["service"].string, "script");
+  ASSERT_FALSE(d["audio"].empty());
+  EXPECT_EQ(d["audio"][0]["kind"].get<std::string>(), "music");
+  EXPECT_EQ(d["audio"][0]["name"].get<std::string>(), "Cooking_BG.mp3");
+  EXPECT_TRUE(d["audio"][0]["loop"].get<bool>());
+  EXPECT_EQ(d["ads"]["service"].get<std::string>(), "script");
   std::vector<std::string> methods;
-  for (auto& c : d["ads"]["calls"].array) methods.push_back(c["method"].string);
+  for (auto& c : d["ads"]["calls"]) methods.push_back(c["method"].get<std::string>());
   EXPECT_NE(std::find(methods.begin(), methods.end(), "hideBanner"), methods.end());
-  EXPECT_EQ(d["log"].type, Json::Type::Array);
+  EXPECT_TRUE(d["log"].is_array());
 }
 
 TEST(CookingRun, ADriverReadsEachDumpFromStandardOutputBeforeSendingTheNextLine) {
@@ -164,18 +178,18 @@ TEST(CookingRun, ADriverReadsEachDumpFromStandardOutputBeforeSendingTheNextLine)
 
   p.send("wait 3.2\ndump -\n");
   Json a = answer();
-  EXPECT_NEAR(a["time"].number, 3.2, 1.0 / 60 + 1e-6);
-  EXPECT_EQ(a["shared"]["sound"].number, 0);
+  EXPECT_NEAR(a["time"].get<double>(), 3.2, 1.0 / 60 + 1e-6);
+  EXPECT_EQ(a["shared"]["sound"].get<double>(), 0);
 
   // The answer decides the next move: tap the middle of the sound button, wherever it is now.
-  auto sound = testing_support::findObjects(a["tree"], [](const Json& j) { return j["picture"].string == "MainScreen_SoundOn.png"; });
+  auto sound = testing_support::findObjects(a["tree"], [](const Json& j) { return testing_support::textAt(j, "picture") == "MainScreen_SoundOn.png"; });
   ASSERT_EQ(sound.size(), 1u);
   const Json& box = (*sound[0])["worldBox"];
-  p.send("tap " + std::to_string(box[0].number + box[2].number / 2) + " " +
-         std::to_string(box[1].number + box[3].number / 2) + "\ndump -\n");
+  p.send("tap " + std::to_string(box[0].get<double>() + box[2].get<double>() / 2) + " " +
+         std::to_string(box[1].get<double>() + box[3].get<double>() / 2) + "\ndump -\n");
   Json b = answer();
-  EXPECT_GT(b["time"].number, a["time"].number);
-  EXPECT_EQ(b["shared"]["sound"].number, 1) << "the tap did not reach the sound button";
+  EXPECT_GT(b["time"].get<double>(), a["time"].get<double>());
+  EXPECT_EQ(b["shared"]["sound"].get<double>(), 1) << "the tap did not reach the sound button";
   EXPECT_EQ(p.finish(limit), 0);
 }
 
@@ -184,13 +198,13 @@ TEST(CookingRun, RelaunchStartsAFreshProcessStateOnTheSameStore) {
   auto r = runScript(dir, "wait 2\nrelaunch\nwait 0.5\ndump " + dir.file("state.json") + "\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   Json d = parsed(readFile(dir.file("state.json")));
-  EXPECT_EQ(d["launches"].number, 2);
-  EXPECT_NEAR(d["time"].number, 0.5, 1.0 / 60 + 1e-6);  // the clock starts again
-  EXPECT_EQ(d["screen"].string, "MainScreen");
-  EXPECT_TRUE(d["stored"]["isFirst"].boolean);
+  EXPECT_EQ(d["launches"].get<double>(), 2);
+  EXPECT_NEAR(d["time"].get<double>(), 0.5, 1.0 / 60 + 1e-6);  // the clock starts again
+  EXPECT_EQ(d["screen"].get<std::string>(), "MainScreen");
+  EXPECT_TRUE(d["stored"]["isFirst"].get<bool>());
   // The new run's records only: one music start.
   int musicStarts = 0;
-  for (auto& e : d["audio"].array) musicStarts += e["kind"].string == "music";
+  for (auto& e : d["audio"]) musicStarts += e["kind"].get<std::string>() == "music";
   EXPECT_EQ(musicStarts, 1);
 }
 
@@ -229,11 +243,11 @@ TEST(CookingRun, AnAutoplayedLevelKeepsEveryScreenAndDrawsNoLabelledBox) {
   const size_t start = r.out.find('{'), end = r.out.rfind("--end--");
   ASSERT_TRUE(start != std::string::npos && end != std::string::npos && start < end) << r.out;
   Json d = parsed(r.out.substr(start, end - start));
-  ASSERT_EQ(d["fallbackPictures"].type, Json::Type::Array);
+  ASSERT_TRUE(d["fallbackPictures"].is_array());
   if (!std::filesystem::exists(eng::Assets::instance().artFolder() / "report.txt"))
     GTEST_SKIP() << "the picture art is not built in this configuration (scripts/deps.sh installs what it needs)";
   std::vector<std::string> boxes;
-  for (auto& name : d["fallbackPictures"].array) boxes.push_back(name.string);
+  for (auto& name : d["fallbackPictures"]) boxes.push_back(name.get<std::string>());
   EXPECT_EQ(boxes, std::vector<std::string>{}) << "pictures without art rows (see docs/art.md)";
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/JsonWriter.h"
-#include "tests/app/MiniJson.h"
+#include "tests/app/DumpJson.h"
 
 namespace {
 
@@ -16,10 +16,9 @@ TEST(JsonWriter, StringsWithQuotesControlsAndUtf8StayValid) {
     j.beginObject();
     j.key(t).value(t);
     j.endObject();
-    std::string error;
-    auto parsed = testing_support::parseJson(j.text(), &error);
-    ASSERT_TRUE(parsed) << error << " in " << j.text();
-    EXPECT_EQ((*parsed)[t].string, t);
+    auto parsed = testing_support::parseJson(j.text());
+    ASSERT_FALSE(parsed.is_discarded()) << j.text();
+    EXPECT_EQ(parsed[t].get<std::string>(), t);
   }
 }
 
@@ -57,9 +56,9 @@ TEST(JsonWriter, NestedContainersAndEmptyOnes) {
   j.key("p").numbers({1.5, -2});
   j.endObject();
   auto parsed = testing_support::parseJson(j.text());
-  ASSERT_TRUE(parsed) << j.text();
-  EXPECT_EQ((*parsed)["a"].array.size(), 5u);
-  EXPECT_EQ((*parsed)["p"][1].number, -2);
+  ASSERT_FALSE(parsed.is_discarded()) << j.text();
+  EXPECT_EQ(parsed["a"].size(), 5u);
+  EXPECT_EQ(parsed["p"][1].get<double>(), -2);
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ add_executable(window_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/window/XvfbDisplay.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/window/ScreenGrab.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/app/Subprocess.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/app/MiniJson.cpp)
-target_link_libraries(window_tests PRIVATE PkgConfig::COOKING_X11 PkgConfig::COOKING_SDL GTest::gtest_main)
+  ${CMAKE_CURRENT_SOURCE_DIR}/app/DumpJson.cpp)
+find_package(nlohmann_json 3 REQUIRED)
+target_link_libraries(window_tests PRIVATE nlohmann_json::nlohmann_json PkgConfig::COOKING_X11 PkgConfig::COOKING_SDL GTest::gtest_main)
 target_include_directories(window_tests PRIVATE ${CMAKE_SOURCE_DIR})
 add_dependencies(window_tests cooking)
 target_compile_definitions(window_tests PRIVATE

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <thread>
 
-#include "tests/app/MiniJson.h"
+#include "tests/app/DumpJson.h"
 #include "tests/app/Subprocess.h"
 #include "tests/window/ScreenGrab.h"
 #include "tests/window/XvfbDisplay.h"
@@ -116,15 +116,15 @@ TEST(WindowPlay, ClickingPlayInARealWindowOpensTheLevelSelect) {
 
   // Closing the window (SDL turns SIGTERM into a quit) writes the end-of-run dump and shot.
   EXPECT_EQ(game.stop(30s), 0) << testing_support::readFile(dir.file("cooking.log"));
-  std::string parseError;
-  auto state = testing_support::parseJson(testing_support::readFile(dump), &parseError);
-  ASSERT_TRUE(state) << parseError;
-  EXPECT_GE((*state)["sceneChanges"].number, 1) << "the click did not move the game on";
+  auto state = testing_support::parseJson(testing_support::readFile(dump));
+  ASSERT_FALSE(state.is_discarded()) << testing_support::readFile(dump).substr(0, 200);
+  EXPECT_GE(state["sceneChanges"].get<double>(), 1) << "the click did not move the game on";
   // On a slow machine the transition may still be finishing when the window closes.
-  EXPECT_TRUE((*state)["screen"].string == "Level_Screen" || (*state)["incomingScreen"].string == "Level_Screen")
-      << (*state)["screen"].string;
+  EXPECT_TRUE(testing_support::textAt(state, "screen") == "Level_Screen" ||
+              testing_support::textAt(state, "incomingScreen") == "Level_Screen")
+      << state["screen"].get<std::string>();
   bool burst = false;
-  for (auto& e : (*state)["audio"].array) burst |= e["name"].string == "tool_particle.mp3";
+  for (auto& e : state["audio"]) burst |= e["name"].get<std::string>() == "tool_particle.mp3";
   EXPECT_TRUE(burst) << "the play button's sound never played";
   EXPECT_TRUE(std::filesystem::exists(windowShot));
 }
