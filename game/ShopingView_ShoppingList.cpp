@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/Random.h"
 #include "game/ShopingView.h"
 
 namespace {
@@ -26,18 +27,6 @@ std::uint32_t shoppingListSeed() {
   return seed == 0 ? 1 : seed;
 }
 
-// The standard library's shuffle as the device's library walks it: for each place from the
-// first to the one before last, a uniform draw in [0, remaining - 1] picks the element that
-// many places further on to swap in. Spelled out so the walk is the device's; the draw itself
-// is the standard library's uniform distribution, so lists repeat for a seed on one library.
-void shuffle(std::vector<int>& ids, std::minstd_rand& generator) {
-  if (ids.size() < 2) return;
-  for (size_t i = 0; i + 1 < ids.size(); ++i) {
-    std::uniform_int_distribution<size_t> draw(0, ids.size() - 1 - i);
-    size_t step = draw(generator);
-    if (step != 0) std::swap(ids[i], ids[i + step]);
-  }
-}
 }  // namespace
 
 void setShoppingClockSeedForTests(std::optional<unsigned> clockReading) { clockReadingOverride() = clockReading; }
@@ -45,7 +34,7 @@ void setShoppingClockSeedForTests(std::optional<unsigned> clockReading) { clockR
 void ShopingView::drawShoppingList() {
   const std::uint32_t seed = shoppingListSeed();
   std::minstd_rand shelves(seed);
-  shuffle(shelfItemIds_, shelves);
+  eng::shuffleInPlace(shelfItemIds_, shelves);
   std::minstd_rand vegetables(seed);
-  shuffle(vegItemIds_, vegetables);
+  eng::shuffleInPlace(vegItemIds_, vegetables);
 }

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <random>
 
+#include "engine/Random.h"
 #include "platform/sdl/SceneRenderer.h"
 
 namespace eng::sdl {
@@ -32,7 +33,7 @@ const std::vector<int>& TransitionDrawer::shuffledOrder(int tiles) {
     order.resize(static_cast<size_t>(tiles));
     std::iota(order.begin(), order.end(), 0);
     std::mt19937 rng(kTileOrderSeed);
-    std::shuffle(order.begin(), order.end(), rng);
+    eng::shuffleInPlace(order, rng);  // the same tiles on every standard library
   }
   return order;
 }

@@ -54,6 +54,24 @@ TEST(Supermarket, OpensOnTheShelvesWithTheShopperAtHomeAndTheNextButtonShown) {
   EXPECT_EQ(Shop::at(s.view->shopDragItem()), ShopingView::kParked);
 }
 
+TEST(ShoppingList, ASeedDrawsTheSameListOnEveryStandardLibrary) {
+  // Worked out by hand from the documented draw (minimal-standard generator, rejection, modulo),
+  // not by running the game: an Android build must draw these same lists.
+  struct Case {
+    unsigned reading;
+    std::vector<int> shelves, vegetables;
+  };
+  const Case cases[] = {
+      {7, {7, 11, 4, 10, 9, 12, 8, 6, 1, 2, 3, 13, 5, 14}, {1, 2, 6, 7, 9, 11, 8, 4, 10, 12, 3, 5}},
+      {123456789, {10, 6, 13, 12, 9, 1, 8, 4, 3, 2, 5, 7, 11, 14}, {6, 3, 9, 10, 7, 8, 1, 5, 2, 4, 11, 12}},
+  };
+  for (const Case& c : cases) {
+    Lists l = listsFor(c.reading);
+    EXPECT_EQ(l.shelves, c.shelves) << c.reading;
+    EXPECT_EQ(l.vegetables, c.vegetables) << c.reading;
+  }
+}
+
 TEST(ShoppingList, DiffersBetweenClockSeedsAndAlwaysWantsThreeDifferentKindsOfEach) {
   std::set<std::vector<int>> shelfLists, vegetableLists;
   const unsigned readings[] = {7, 42, 1000001, 1000002, 987654321u};
