@@ -236,7 +236,10 @@ TEST(Trolley, AfterTheThirdShelfItemTheShopperWalksSixSecondsAndTheFirstVegetabl
   EXPECT_EQ(s.view->thinkItem()->picture(), ShopingView::vegBubblePicture(vegetable));
   EXPECT_NEAR(bubbleFit(s.view->thinkItem()), 85.0f, 1e-3);
   EXPECT_TRUE(s.hand()->isRunningAction());
-  EXPECT_LT(s.hand()->position().distance(Shop::at(s.view->vegItemSprite(vegetable))), 20.0f);
+  // 0.4 s into its 1 s move from the vegetable to the trolley: still on the vegetable's end of it
+  // (how far it got depends on which vegetable the list drew).
+  const Vec2 crate = Shop::at(s.view->vegItemSprite(vegetable));
+  EXPECT_LT(s.hand()->position().distance(crate), 0.25f * crate.distance(s.trolley()));
 }
 
 TEST(Trolley, DuringTheWalkShelfItemsLiftButNoneDrops) {
