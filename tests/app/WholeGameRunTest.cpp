@@ -3,7 +3,7 @@
 // the run says what it played and its dump shows where it ended and what it stored.
 #include <gtest/gtest.h>
 
-#include "tests/app/MiniJson.h"
+#include "tests/app/DumpJson.h"
 #include "tests/app/Subprocess.h"
 
 namespace {
@@ -27,16 +27,15 @@ AutoplayRun autoplay(std::vector<std::string> extra) {
   const std::string& out = run.process.out;
   const size_t begin = out.find('{'), end = out.rfind("--end--");
   if (begin == std::string::npos || end == std::string::npos || end < begin) return run;
-  std::string error;
-  auto parsed = testing_support::parseJson(out.substr(begin, end - begin), &error);
-  EXPECT_TRUE(parsed) << error;
-  if (parsed) run.dump = *parsed;
+  auto parsed = testing_support::parseJson(out.substr(begin, end - begin));
+  EXPECT_FALSE(parsed.is_discarded()) << out.substr(begin, 200);
+  if (!parsed.is_discarded()) run.dump = parsed;
   return run;
 }
 
 int callsOf(const Json& dump, const std::string& method) {
   int n = 0;
-  for (const Json& call : dump["ads"]["calls"].array) n += call["method"].string == method;
+  for (const Json& call : dump["ads"]["calls"]) n += call["method"].get<std::string>() == method;
   return n;
 }
 
@@ -46,9 +45,9 @@ TEST(WholeGameRun, LevelFiveIsOpenedByARewardedVideoPlayedAndTheRunEndsOnTheLeve
   AutoplayRun run = autoplay({"--levels", "5"});
   ASSERT_EQ(run.process.exitCode, 0) << run.process.err;
   EXPECT_EQ(run.process.out.substr(0, run.process.out.find('\n') + 1), "autoplay: levels 5 to 5 played to the end\n");
-  EXPECT_EQ(run.dump["screen"].string, "Level_Screen");
-  EXPECT_EQ(run.dump["ads"]["service"].string, "script");
+  EXPECT_EQ(run.dump["screen"].get<std::string>(), "Level_Screen");
+  EXPECT_EQ(run.dump["ads"]["service"].get<std::string>(), "script");
   EXPECT_EQ(callsOf(run.dump, "RewardVideoAD"), 1);
-  EXPECT_TRUE(run.dump["stored"]["isLevelOpen5"].boolean);
-  EXPECT_FALSE(run.dump["stored"]["isLevelOpen4"].boolean);  // not played, not watched for
+  EXPECT_TRUE(run.dump["stored"]["isLevelOpen5"].get<bool>());
+  EXPECT_FALSE(run.dump["stored"]["isLevelOpen4"].get<bool>());  // not played, not watched for
 }
