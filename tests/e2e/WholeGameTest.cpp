@@ -30,7 +30,7 @@ const char* const kKitchen[kLevels + 1] = {"", "SweetCakeView", "PizzaView", "Do
 
 // Levels whose kitchens other engineers are still building: the game is played in the runs of
 // levels in between, each from the title screen. Empty once every kitchen is on main.
-const std::set<int> kStillBeingBuilt = {3};
+const std::set<int> kStillBeingBuilt = {};
 
 // What the game looked like at the moment a kitchen finished its dish.
 struct LevelEnd {
