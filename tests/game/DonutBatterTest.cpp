@@ -19,10 +19,6 @@ struct Batter : Donut {
   Batter() : Donut(1) {}
   const DonutView::BatterStage& s() const { return view->batter(); }
   Vec2 home(int tool) const { return DonutView::kToolHome[static_cast<size_t>(tool - 1)]; }
-  void waitForTool(int tool) {
-    for (int f = 0; f < 900 && view->tools().state(tool) != ToolFlow::State::Ready; ++f) h.step();
-    ASSERT_EQ(view->tools().state(tool), ToolFlow::State::Ready) << "tool " << tool;
-  }
   // Tools 1 to `last` into the bowl (the packet cut open), each waited for.
   void pourUpTo(int last) {
     for (int tool = 1; tool <= last; ++tool) {

@@ -31,10 +31,6 @@ struct Cream : Donut {
   explicit Cream(int fruit) : Donut(5, fruit) {}
   const DonutView::FruitCreamStage& s() const { return view->fruitCream(); }
   Vec2 home(int tool) const { return DonutView::kCreamToolHome[static_cast<size_t>(tool - 1)]; }
-  void waitForTool(int tool) {
-    for (int f = 0; f < 900 && view->tools().state(tool) != ToolFlow::State::Ready; ++f) h.step();
-    ASSERT_EQ(view->tools().state(tool), ToolFlow::State::Ready) << "tool " << tool;
-  }
   void pourAll() {
     for (int tool = 1; tool <= 5; ++tool) {
       waitForTool(tool);

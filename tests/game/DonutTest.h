@@ -60,6 +60,12 @@ struct Donut {
     for (int i = 0; i < n; ++i) move(i % 2 ? a : b);
   }
 
+  // Steps until tool n of the stage's tool flow has come in and can be taken (stages 1 and 5).
+  void waitForTool(int n) {
+    for (int f = 0; f < 900 && view->tools().state(n) != ToolFlow::State::Ready; ++f) h.step();
+    ASSERT_EQ(view->tools().state(n), ToolFlow::State::Ready) << "tool " << n;
+  }
+
   eng::Sprite* hand() const { return view->hint()->hand(); }
   bool handShown() const { return hand()->opacity() > 0 && !(hand()->position() == Hand_Indication::kOffScreen); }
   bool nextShown() const { return view->nextButton()->isVisible(); }
