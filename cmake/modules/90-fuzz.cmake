@@ -19,3 +19,18 @@ target_link_libraries(particle_config_fuzz PRIVATE engine)
 target_compile_options(particle_config_fuzz PRIVATE -fsanitize=fuzzer ${COOKING_FUZZ_SANITIZERS})
 target_link_options(particle_config_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
 add_dependencies(fuzz_targets particle_config_fuzz)
+
+# The parsers of everything else that comes from outside: the stored-settings file, the asset
+# manifest, picture headers and the script language. One function, one target each.
+function(cooking_fuzzer name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE engine)
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer ${COOKING_FUZZ_SANITIZERS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  add_dependencies(fuzz_targets ${name})
+endfunction()
+cooking_fuzzer(store_fuzz ${CMAKE_SOURCE_DIR}/fuzz/store_fuzz.cpp)
+cooking_fuzzer(manifest_fuzz ${CMAKE_SOURCE_DIR}/fuzz/manifest_fuzz.cpp)
+cooking_fuzzer(png_header_fuzz ${CMAKE_SOURCE_DIR}/fuzz/png_header_fuzz.cpp)
+# The script parser is compiled in with the fuzzer's instrumentation (it has no other dependency).
+cooking_fuzzer(script_fuzz ${CMAKE_SOURCE_DIR}/fuzz/script_fuzz.cpp ${CMAKE_SOURCE_DIR}/app/ScriptLine.cpp)
