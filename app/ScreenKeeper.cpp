@@ -23,12 +23,15 @@ void ScreenKeeper::frame() {
   if (scene != scene_) {
     scene_ = scene;
     settled_ = 0;
+    ++scenes_;
   }
   ++settled_;
   if (settled_ < kSettleFrames || (settled_ - kSettleFrames) % kEveryFrames != 0) return;
+  const int again = (settled_ - kSettleFrames) / kEveryFrames;  // 0 for the first picture of a scene
   char number[16];
-  std::snprintf(number, sizeof number, "%02d-", ++saved_);
-  std::string path = (folder_ / (number + screenClass(d.runningScene()) + ".png")).string();
+  std::snprintf(number, sizeof number, "%02d-", scenes_);
+  std::string file = number + screenClass(d.runningScene()) + (again ? "-" + std::to_string(again + 1) : "") + ".png";
+  std::string path = (folder_ / file).string();
   std::string error;
   if (!shot_(path, error)) err_ << "cooking: " << error << "\n";
 }

@@ -12,8 +12,9 @@ namespace app {
 class ScreenKeeper {
  public:
   ScreenKeeper(std::filesystem::path folder, ScriptRunner::ShotFn shot, std::ostream& err);
-  // After every frame: a scene that has run on its own (no transition) for kSettleFrames is
-  // saved as NN-<screen class>.png, and again every kEveryFrames while it stays.
+  // After every frame: the NNth scene, once it has run on its own (no transition) for
+  // kSettleFrames, is saved as NN-<screen class>.png, and again every kEveryFrames while it stays
+  // (NN-<screen class>-2.png, -3, ...).
   void frame();
 
   static constexpr int kSettleFrames = 50;   // most pieces have arrived
@@ -25,7 +26,7 @@ class ScreenKeeper {
   std::ostream& err_;
   const void* scene_ = nullptr;
   int settled_ = 0;
-  int saved_ = 0;
+  int scenes_ = 0;
 };
 
 }  // namespace app
