@@ -88,10 +88,12 @@ TEST(CookingRun, AScriptThatCannotBeReadExitsWithOne) {
 
 TEST(CookingRun, AStuckAutoplayStillWritesItsDumpAndShot) {
   TempFolder dir;
-  // With no pictures at all nothing can be dragged: the autoplay gets stuck within a screen.
+  // With no pictures at all (no manifest, no drawn art) nothing can be dragged: the autoplay
+  // gets stuck within a screen.
   std::filesystem::create_directories(dir.file("empty/manifest"));
   auto r = runProcess({kCooking, "--headless", "--data", dir.file("data"), "--resources", dir.file("empty"),
-                       "--autoplay", "--levels", "1", "--dump", dir.file("stuck.json"), "--shot", dir.file("stuck.png")});
+                       "--autoplay", "--levels", "1", "--dump", dir.file("stuck.json"), "--shot", dir.file("stuck.png")},
+                      "", std::chrono::seconds(120), {"COOKING_ART=" + dir.file("empty")});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err.rfind("autoplay: ", 0), 0u) << r.err;
   ASSERT_TRUE(std::filesystem::exists(dir.file("stuck.json"))) << "no dump of where it got stuck";
