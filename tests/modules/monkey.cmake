@@ -1,0 +1,14 @@
+# The monkey: seeded random play of the `cooking` program (docs/monkey.md).
+if(NOT TARGET cooking)
+  return()
+endif()
+find_package(nlohmann_json 3 REQUIRED)
+add_executable(monkey_tests ${CMAKE_CURRENT_SOURCE_DIR}/monkey/MonkeyTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/app/Subprocess.cpp
+                            ${CMAKE_CURRENT_SOURCE_DIR}/app/DumpJson.cpp)
+target_link_libraries(monkey_tests PRIVATE engine nlohmann_json::nlohmann_json GTest::gtest_main)
+target_include_directories(monkey_tests PRIVATE ${CMAKE_SOURCE_DIR})
+add_dependencies(monkey_tests cooking)
+target_compile_definitions(monkey_tests PRIVATE COOKING_EXE="$<TARGET_FILE:cooking>"
+                                                COOKING_ARTIFACTS="${CMAKE_BINARY_DIR}/artifacts")
+add_test(NAME monkey.random_play_over_every_screen COMMAND monkey_tests)
+set_tests_properties(monkey.random_play_over_every_screen PROPERTIES LABELS monkey TIMEOUT 300)
