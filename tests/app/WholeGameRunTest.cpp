@@ -51,3 +51,14 @@ TEST(WholeGameRun, LevelFiveIsOpenedByARewardedVideoPlayedAndTheRunEndsOnTheLeve
   EXPECT_TRUE(run.dump["stored"]["isLevelOpen5"].get<bool>());
   EXPECT_FALSE(run.dump["stored"]["isLevelOpen4"].get<bool>());  // not played, not watched for
 }
+
+TEST(WholeGameRun, TheAutoplayPlaysAllFiveLevelsSaysSoAndEndsOnTheLevelSelectWithEveryLevelOpen) {
+  AutoplayRun run = autoplay({});
+  ASSERT_EQ(run.process.exitCode, 0) << run.process.err;
+  EXPECT_EQ(run.process.out.substr(0, run.process.out.find('\n') + 1),
+            "autoplay: all five levels played to the end, from the title screen back to the level select\n");
+  EXPECT_EQ(run.dump["screen"].get<std::string>(), "Level_Screen");
+  EXPECT_EQ(run.dump["shared"]["whichLevel"].get<int>(), 0);
+  EXPECT_EQ(callsOf(run.dump, "RewardVideoAD"), 2);  // levels 4 and 5
+  for (int n = 1; n <= 5; ++n) EXPECT_TRUE(run.dump["stored"]["isLevelOpen" + std::to_string(n)].get<bool>()) << n;
+}
