@@ -72,6 +72,12 @@ void PizzaView::addPanelTools(std::initializer_list<ToolLook> looks) {
   }
 }
 
+void PizzaView::showNextButton() {
+  Sprite* next = nextButton();
+  next->setVisible(true);
+  next->setOpacity(kReady);
+}
+
 void PizzaView::playToolEntry() { Audio::instance().playEffect("Tool Entry & Exit 1.mp3"); }
 
 void PizzaView::pulseSlowly(Node* node) {

@@ -185,6 +185,8 @@ class PizzaView : public KitchenFrame {
   // --- Shared by every stage (PizzaView.cpp).
   static bool isReady(const eng::Node* node);
   void celebrate(eng::Vec2 at);
+  // The stage is done (or a step of the last layer): the next button shows, ready.
+  void showNextButton();
   // A side-panel tool as data: the picture waiting at home, the one that is dragged and pours.
   struct ToolLook {
     const char* panel;

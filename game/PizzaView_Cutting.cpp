@@ -202,10 +202,8 @@ void PizzaView::nextVegetable() {
   c.current += 1;
   if (c.current > 5) {
     c.current = 1;
-    Sprite* next = nextButton();
-    c.knife->runAction(Sequence::create(EaseBackIn::create(MoveBy::create(0.5, {kOffstage, 0}))));
-    next->setVisible(true);
-    next->setOpacity(kReady);
+    c.knife->runAction(EaseBackIn::create(MoveBy::create(0.5, {kOffstage, 0})));
+    showNextButton();
     return;
   }
   c.cutLine->setPosition(kCuts[static_cast<size_t>(c.current - 1)].lineStartX, kCutLineAt.y);

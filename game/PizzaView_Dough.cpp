@@ -176,10 +176,6 @@ void PizzaView::stirringDone() {
   dough_->stopAllActions();
   dough_->setPicture("PV_MainBowl_Itms_Mix_5.png");
   celebrate(mainBowl_->position());
-  Sprite* next = nextButton();
-  t.use->runAction(Sequence::create(EaseBackIn::create(MoveTo::create(0.5, t.home)), CallFunc::create([next] {
-                                      next->setVisible(true);
-                                      next->setOpacity(kReady);
-                                    }),
+  t.use->runAction(Sequence::create(EaseBackIn::create(MoveTo::create(0.5, t.home)), CallFunc::create([this] { showNextButton(); }),
                                     Place::create(kParked)));
 }

@@ -258,12 +258,8 @@ void PizzaView::panStirred() {
   f.mix->stopAllActions();
   f.mix->setPicture("PV_S4_MixAnim_4.png");
   celebrate(f.mix->position());
-  Sprite* next = nextButton();
   const Vec2 at = f.spoon->position();
   f.spoon->runAction(Sequence::create(EaseBackIn::create(MoveTo::create(0.5, {at.x - kOffstage, at.y})),
-                                      CallFunc::create([next] {
-                                        next->setVisible(true);
-                                        next->setOpacity(kReady);
-                                      }),
+                                      CallFunc::create([this] { showNextButton(); }),
                                       Place::create(kParked)));
 }

@@ -140,7 +140,5 @@ void PizzaView::pressOvenButton() {
   o.glow->setVisible(false);
   hint()->Particle(toppings_.base->position(), 0.0f, false);
   CountPizzaView = 7;  // serving, in this same layer
-  Sprite* next = nextButton();
-  next->setVisible(true);
-  next->setOpacity(kReady);
+  showNextButton();
 }

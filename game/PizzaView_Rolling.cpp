@@ -131,7 +131,6 @@ void PizzaView::cutTheBase() {
   const Vec2 at = ring->position();
   Sprite* rolled = doughPicture(kLastRolled);
   Sprite* base = doughPicture(6);
-  Sprite* next = nextButton();
   ring->runAction(Sequence::create(
       MoveBy::create(0.5, {0, -50}), CallFunc::create([rolled, base] {
         rolled->runAction(FadeTo::create(0.5, 0));
@@ -139,8 +138,5 @@ void PizzaView::cutTheBase() {
       }),
       DelayTime::create(0.3), MoveBy::create(0.5, {0, 30}),
       CallFunc::create([this, rolled] { celebrate(rolled->position()); }), MoveBy::create(0.5, {0, 100}),
-      EaseBackIn::create(MoveTo::create(0.5, {at.x + kOffstage, at.y})), CallFunc::create([next] {
-        next->setVisible(true);
-        next->setOpacity(kReady);
-      })));
+      EaseBackIn::create(MoveTo::create(0.5, {at.x + kOffstage, at.y})), CallFunc::create([this] { showNextButton(); })));
 }

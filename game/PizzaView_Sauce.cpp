@@ -104,11 +104,7 @@ void PizzaView::sauceSpread() {
   s.spoon->setOpacity(kUsed);
   s.bowl->runAction(MoveBy::create(0.5, {kOffstage, 0}));
   celebrate(s.peel->position());
-  Sprite* next = nextButton();
-  s.spoon->runAction(Sequence::create(EaseBackIn::create(MoveBy::create(0.5, {-kOffstage, 0})), CallFunc::create([next] {
-                                        next->setVisible(true);
-                                        next->setOpacity(kReady);
-                                      })));
+  s.spoon->runAction(Sequence::create(EaseBackIn::create(MoveBy::create(0.5, {-kOffstage, 0})), CallFunc::create([this] { showNextButton(); })));
 }
 
 void PizzaView::sauceEnded(Vec2) {

@@ -139,13 +139,11 @@ void PizzaView::confirmExtras() {
   TapSound();
   lockTouches(1.0f);
   Sprite* panel = s.panel;
-  Sprite* next = nextButton();
   s.itemPanel->runAction(Sequence::create(EaseBackIn::create(MoveBy::create(0.5, {500, 0})), CallFunc::create([panel] {
                                             panel->runAction(EaseBackOut::create(MoveTo::create(0.5, kPanelAt)));
                                           }),
-                                          DelayTime::create(0.5), CallFunc::create([this, next] {
-                                            next->setVisible(true);
-                                            next->setOpacity(kReady);
+                                          DelayTime::create(0.5), CallFunc::create([this] {
+                                            showNextButton();
                                             serving_.confirmed = true;
                                           })));
 }

@@ -211,13 +211,11 @@ void PizzaView::closePopup() {
   Toppings& t = toppings_;
   TapSound();
   lockTouches(1.0f);
-  Sprite* next = nextButton();
   t.popup->runAction(Sequence::create(EaseBackIn::create(MoveTo::create(0.5, kPopupAway)),
                                       CallFunc::create([this] { placeToppings(); }), DelayTime::create(0.5),
-                                      CallFunc::create([this, next] {
+                                      CallFunc::create([this] {
                                         celebrate(toppings_.peel->position());
-                                        next->setVisible(true);
-                                        next->setOpacity(kReady);
+                                        showNextButton();
                                       })));
 }
 

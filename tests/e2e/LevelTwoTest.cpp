@@ -49,7 +49,7 @@ TEST(LevelTwo, TheAutoplayPlaysThePizzaLevelFromTheTitleScreenToTheNextShoppingT
   for (const char* screen : {"MainScreen", "Level_Screen", "ShopingView", "LoadingScreen", "PizzaView"})
     ASSERT_TRUE(autoplay::playerFor(screen)) << "no autoplay for " << screen;
   GameHarness h;
-  Recorder rec{h};
+  Recorder rec{h, nullptr, {}, {}, false};
   autoplay::Driver driver([&] { rec.step(); });
   autoplay::Result result = autoplay::run(driver, 2, 2);
   ASSERT_TRUE(result.ok) << result.message;

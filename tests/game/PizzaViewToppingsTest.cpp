@@ -105,7 +105,9 @@ TEST(PizzaToppings, EachChosenToppingFallsFiveTimesOntoTheBaseWithAStagger) {
   for (size_t i = 0; i < 5; ++i) {
     k.h.advance(0.1);
     EXPECT_LT(pieces[i]->position().y, startY[i] - 1) << "piece " << i << " is falling";
-    if (i + 1 < 5) EXPECT_EQ(pieces[i + 1]->position().y, startY[i + 1]) << "piece " << i + 1 << " still waits";
+    if (i + 1 < 5) {
+      EXPECT_EQ(pieces[i + 1]->position().y, startY[i + 1]) << "piece " << i + 1 << " still waits";
+    }
   }
   k.h.advance(0.3);
   for (size_t i = 0; i < pieces.size(); ++i) EXPECT_FLOAT_EQ(pieces[i]->position().y, startY[i] - 100) << i;
