@@ -25,14 +25,15 @@ bool known(const char* method, const char* signature) {
 
 bool is(const char* method, const char* name) { return std::strcmp(method, name) == 0; }
 
-double secondsLeft(std::chrono::steady_clock::time_point end) {
-  auto left = std::chrono::duration<double>(end - std::chrono::steady_clock::now()).count();
-  return std::max(0.0, left);
+AdClock steadyClock() {
+  const auto start = std::chrono::steady_clock::now();
+  return [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
 }
 
 }  // namespace
 
-DesktopAdService::DesktopAdService(Fill fill, Timing timing) : fill_(fill), timing_(timing) {
+DesktopAdService::DesktopAdService(Fill fill, Timing timing, AdClock clock)
+    : fill_(fill), timing_(timing), ownClock_(static_cast<bool>(clock)), clock_(clock ? std::move(clock) : steadyClock()) {
   {
     std::lock_guard lock(mutex_);
     schedule(timing_.firstLoad, Job::LoadFinished);
@@ -60,8 +61,7 @@ bool DesktopAdService::callVoid(const char* method, const char* signature) {
   } else if (is(method, "rectangleBannerHide")) {
     rectangleShown_ = false;
   } else if (is(method, "interstitialAd")) {
-    if (filled) interstitialEnds_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                       std::chrono::duration<double>(timing_.interstitial));
+    if (filled) interstitialEnds_ = now() + timing_.interstitial;
   } else if (is(method, "RewardVideoAD")) {
     startRewardVideo();
   } else if (is(method, "moreApps")) {
@@ -94,14 +94,19 @@ AdScreenState DesktopAdService::screenState() const {
   s.bannerHeight = bannerShown_ ? kBannerHeight : 0;
   s.rectangleShown = rectangleShown_;
   s.rectanglePosition = rectanglePosition_;
-  s.interstitialSecondsLeft = secondsLeft(interstitialEnds_);
-  s.rewardVideoSecondsLeft = videoPlaying_ ? secondsLeft(videoEnds_) : 0.0;
+  const double t = now();
+  s.interstitialSecondsLeft = std::max(0.0, interstitialEnds_ - t);
+  s.rewardVideoSecondsLeft = videoPlaying_ ? std::max(0.0, videoEnds_ - t) : 0.0;
   return s;
 }
 
+void DesktopAdService::timeMoved() {
+  { std::lock_guard lock(mutex_); }  // the worker is either waiting or will see the new time
+  wake_.notify_all();
+}
+
 void DesktopAdService::schedule(double seconds, Job job) {
-  auto delay = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-  jobs_.emplace(Clock::now() + delay, job);
+  jobs_.emplace(now() + seconds, job);
   wake_.notify_all();
 }
 
@@ -109,8 +114,7 @@ void DesktopAdService::startRewardVideo() {
   if (videoPlaying_) return;
   if (videoLoaded_) {
     videoPlaying_ = true;
-    videoEnds_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                    std::chrono::duration<double>(timing_.rewardVideo));
+    videoEnds_ = now() + timing_.rewardVideo;
     schedule(timing_.rewardVideo, Job::VideoFinished);
   } else if (fill_ == Fill::None) {
     schedule(timing_.reload, Job::LoadFinished);  // tries again, and fails again
@@ -137,9 +141,12 @@ void DesktopAdService::run() {
       wake_.wait(lock);
       continue;
     }
-    auto due = jobs_.begin()->first;
-    if (Clock::now() < due) {
-      wake_.wait_until(lock, due);
+    const double due = jobs_.begin()->first;
+    if (const double t = now(); t < due) {
+      if (ownClock_)
+        wake_.wait(lock);  // until timeMoved(), a new job or the end
+      else
+        wake_.wait_for(lock, std::chrono::duration<double>(due - t));
       continue;
     }
     const Job job = jobs_.begin()->second;

@@ -7,6 +7,7 @@
 // and every rewarded video fails to load.
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -36,13 +37,18 @@ struct DesktopAdTiming {
   double reload = 0.5;        // after a reward (or a failed load) until the next load ends
 };
 
+// The time the service goes by, in seconds. The default is the steady clock; a test gives a
+// clock of its own and calls DesktopAdService::timeMoved() after moving it, so nothing waits
+// in real time.
+using AdClock = std::function<double()>;
+
 class DesktopAdService : public HostBridge {
  public:
   enum class Fill { Full, None };
   using Timing = DesktopAdTiming;
   static constexpr int kBannerHeight = 50;
 
-  explicit DesktopAdService(Fill fill = Fill::Full, Timing timing = {});
+  explicit DesktopAdService(Fill fill = Fill::Full, Timing timing = {}, AdClock clock = {});
   // Stops and joins the service's thread; no event is delivered after it returns.
   ~DesktopAdService() override;
   DesktopAdService(const DesktopAdService&) = delete;
@@ -54,9 +60,11 @@ class DesktopAdService : public HostBridge {
   std::optional<std::string> callString(const char* method, const char* signature) override;
 
   AdScreenState screenState() const;  // any thread
+  // A clock given to the constructor has moved on: what has come due happens now (on the
+  // service's thread, as always).
+  void timeMoved();
 
  private:
-  using Clock = std::chrono::steady_clock;
   enum class Job { LoadFinished, VideoFinished };
 
   void schedule(double seconds, Job job);  // with mutex_ held
@@ -64,18 +72,22 @@ class DesktopAdService : public HostBridge {
   std::string_view finish(Job job);        // with mutex_ held; gives the event to deliver
   void run();
 
+  double now() const { return clock_(); }
+
   const Fill fill_;
   const Timing timing_;
+  const bool ownClock_;  // a test's clock: wait to be told it moved, not in real time
+  const AdClock clock_;
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   bool stopping_ = false;
-  std::multimap<Clock::time_point, Job> jobs_;
+  std::multimap<double, Job> jobs_;  // by the time they come due
   bool bannerShown_ = false;
   bool rectangleShown_ = false;
   int rectanglePosition_ = 0;
-  Clock::time_point interstitialEnds_{};
-  Clock::time_point videoEnds_{};
+  double interstitialEnds_ = 0;
+  double videoEnds_ = 0;
   bool videoLoaded_ = false;
   bool videoPlaying_ = false;
 

@@ -3,6 +3,9 @@
 // kept for inspection and never crashes the game.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Store.h"
 
 namespace fs = std::filesystem;
@@ -384,10 +388,13 @@ TEST_F(StoreTest, KillingTheWriterAtAnyInstantLosesNoReturnedWrite) {
   if (threadCount() != 1)
     GTEST_SKIP() << "fork() needs a single-threaded test process; another test left a thread "
                     "running (run this test on its own, as ctest does)";
-  const unsigned seed = std::random_device{}();
-  SCOPED_TRACE("seed " + std::to_string(seed));
+  // A new seed each run unless COOKING_STORE_KILL_SEED names one: a failure prints it, and the
+  // same seed replays the same kill instants.
+  const char* given = std::getenv("COOKING_STORE_KILL_SEED");
+  const unsigned seed = given && *given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
+  std::cout << "kill test seed " << seed << " (replay: COOKING_STORE_KILL_SEED=" << seed << ")\n";
+  SCOPED_TRACE("seed " + std::to_string(seed) + "; replay with COOKING_STORE_KILL_SEED=" + std::to_string(seed));
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> delayMicros(0, 3000);
 
   uint32_t totalSteps = 0;
   for (int round = 0; round < 200; ++round) {
@@ -413,7 +420,7 @@ TEST_F(StoreTest, KillingTheWriterAtAnyInstantLosesNoReturnedWrite) {
     uint32_t last = 0, step = 0;
     pollfd p{fds[0], POLLIN, 0};
     if (::poll(&p, 1, 10000) == 1 && ::read(fds[0], &step, sizeof step) == sizeof step) last = step;
-    std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+    std::this_thread::sleep_for(std::chrono::microseconds(eng::drawBelow(random, 3001)));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

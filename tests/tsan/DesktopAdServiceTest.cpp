@@ -1,10 +1,12 @@
 // The desktop ad service: what it shows, and its rewarded video's events, which arrive from
-// its own thread. Durations are shortened; the waits only bound how long a broken service
-// may take to fail the test.
+// its own thread. The service runs on a test clock that moves only when a test moves it, so no
+// test waits for an ad's duration; the waits left only bound how long a broken service may
+// take to deliver an event from its thread.
 #include "platform/ads/DesktopAdService.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -22,7 +24,29 @@ namespace {
 using eng::DesktopAdService;
 using namespace std::chrono_literals;
 
-const eng::DesktopAdTiming kQuick{0.02, 0.2, 0.1, 0.02};
+const eng::DesktopAdTiming kTiming{0.5, 2.0, 3.0, 0.5};
+
+// Seconds that move only when the test says; read from the service's thread too.
+class TestClock {
+ public:
+  eng::AdClock clock() {
+    return [this] { return now_.load(); };
+  }
+  void advance(DesktopAdService& ads, double seconds) {
+    now_.store(now_.load() + seconds);
+    ads.timeMoved();
+  }
+
+ private:
+  std::atomic<double> now_{0};
+};
+
+struct ClockedService {
+  TestClock time;
+  DesktopAdService ads;
+  explicit ClockedService(DesktopAdService::Fill fill) : ads(fill, kTiming, time.clock()) {}
+  void advance(double seconds) { time.advance(ads, seconds); }
+};
 
 // Collects the host events, from whatever thread delivers them.
 class EventLog {
@@ -55,7 +79,8 @@ class EventLog {
 };
 
 TEST(DesktopAdService, BannersShowAndHideWithTheirHeight) {
-  DesktopAdService ads(DesktopAdService::Fill::Full, kQuick);
+  ClockedService service(DesktopAdService::Fill::Full);
+  DesktopAdService& ads = service.ads;
   EXPECT_EQ(ads.callString("bannerHeight", "()Ljava/lang/String;"), "0");
   EXPECT_TRUE(ads.callVoid("bannerAdTop", "()V"));
   EXPECT_EQ(ads.callString("bannerHeight", "()Ljava/lang/String;"), "50");
@@ -77,24 +102,32 @@ TEST(DesktopAdService, BannersShowAndHideWithTheirHeight) {
   EXPECT_EQ(ads.callString("bannerHeight", "()I"), std::nullopt);
 }
 
-TEST(DesktopAdService, AnInterstitialClosesItself) {
-  DesktopAdService ads(DesktopAdService::Fill::Full, kQuick);
+TEST(DesktopAdService, AnInterstitialClosesItselfAfterItsTime) {
+  ClockedService service(DesktopAdService::Fill::Full);
+  DesktopAdService& ads = service.ads;
   ads.callVoid("interstitialAd", "()V");
-  const double left = ads.screenState().interstitialSecondsLeft;
-  EXPECT_GT(left, 0.0);
-  EXPECT_LE(left, kQuick.interstitial);
-  std::this_thread::sleep_for(std::chrono::duration<double>(kQuick.interstitial + 0.05));
+  EXPECT_DOUBLE_EQ(ads.screenState().interstitialSecondsLeft, kTiming.interstitial);
+  service.advance(kTiming.interstitial - 0.5);
+  EXPECT_DOUBLE_EQ(ads.screenState().interstitialSecondsLeft, 0.5);
+  service.advance(0.5);
   EXPECT_EQ(ads.screenState().interstitialSecondsLeft, 0.0);
 }
 
 TEST(DesktopAdService, ARewardedVideoLoadsPlaysRewardsAndReloadsFromItsOwnThread) {
   EventLog log;
-  DesktopAdService ads(DesktopAdService::Fill::Full, kQuick);
+  ClockedService service(DesktopAdService::Fill::Full);
+  DesktopAdService& ads = service.ads;
+  service.advance(kTiming.firstLoad);
   EXPECT_EQ(log.waitFor(1), std::vector<std::string>{"reward-loaded"});
 
   EXPECT_TRUE(ads.callVoid("RewardVideoAD", "()V"));
-  EXPECT_GT(ads.screenState().rewardVideoSecondsLeft, 0.0);
+  EXPECT_DOUBLE_EQ(ads.screenState().rewardVideoSecondsLeft, kTiming.rewardVideo);
+  service.advance(1.0);
   ads.callVoid("RewardVideoAD", "()V");  // a second tap while it plays starts nothing new
+  EXPECT_DOUBLE_EQ(ads.screenState().rewardVideoSecondsLeft, kTiming.rewardVideo - 1.0);
+  service.advance(kTiming.rewardVideo - 1.0);
+  EXPECT_EQ(log.waitFor(2), (std::vector<std::string>{"reward-loaded", "reward-earned"}));
+  service.advance(kTiming.reload);
   EXPECT_EQ(log.waitFor(3), (std::vector<std::string>{"reward-loaded", "reward-earned", "reward-loaded"}));
   EXPECT_EQ(ads.screenState().rewardVideoSecondsLeft, 0.0);
   for (auto id : log.threads()) EXPECT_NE(id, std::this_thread::get_id());
@@ -102,7 +135,9 @@ TEST(DesktopAdService, ARewardedVideoLoadsPlaysRewardsAndReloadsFromItsOwnThread
 
 TEST(DesktopAdService, WithoutFillNothingShowsAndVideosFailToLoad) {
   EventLog log;
-  DesktopAdService ads(DesktopAdService::Fill::None, kQuick);
+  ClockedService service(DesktopAdService::Fill::None);
+  DesktopAdService& ads = service.ads;
+  service.advance(kTiming.firstLoad);
   EXPECT_EQ(log.waitFor(1), std::vector<std::string>{"reward-failed"});
   ads.callVoid("bannerAdTop", "()V");
   ads.callVoidInt("showRectangleBanner", "(I)V", 4);
@@ -114,6 +149,7 @@ TEST(DesktopAdService, WithoutFillNothingShowsAndVideosFailToLoad) {
   EXPECT_EQ(state.interstitialSecondsLeft, 0.0);
 
   ads.callVoid("RewardVideoAD", "()V");  // asks for another load, which fails again
+  service.advance(kTiming.reload);
   EXPECT_EQ(log.waitFor(2), (std::vector<std::string>{"reward-failed", "reward-failed"}));
 }
 
@@ -121,9 +157,12 @@ TEST(DesktopAdService, TheGameHearsAboutTheVideoAndCanBeStoppedMidPlay) {
   resetSharedStateForTests();
   Plinkad::connectHostEvents();
   {
-    auto ads = std::make_shared<DesktopAdService>(DesktopAdService::Fill::Full, kQuick);
+    TestClock time;
+    auto ads = std::make_shared<DesktopAdService>(DesktopAdService::Fill::Full, kTiming, time.clock());
     eng::setHostBridge(ads);
-    for (int i = 0; i < 1000 && !LockManage; ++i) std::this_thread::sleep_for(10ms);
+    time.advance(*ads, kTiming.firstLoad);
+    // The event comes from the service's thread: wait for it (at most 10 s).
+    for (int i = 0; i < 10000 && !LockManage; ++i) std::this_thread::sleep_for(1ms);
     EXPECT_TRUE(LockManage) << "the first video loads shortly after start";
     Plinkad::showRewardAds();
     eng::setHostBridge(nullptr);  // quitting while the video plays: the thread is joined here
