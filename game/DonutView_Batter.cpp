@@ -227,10 +227,10 @@ void DonutView::cutPacket() {
   Audio::instance().playEffect("Tool Entry & Exit 1.mp3");
   s.scissors->runAction(Sequence::create(MoveBy::create(0.6, {0, -80}), MoveBy::create(0.8, kAway)));
   s.packetCorner->runAction(Sequence::create(DelayTime::create(0.8), MoveBy::create(0.6, {0, -130}), Hide::create(),
-                                             CallFunc::create([&s] {
-                                               s.bowlItems[3]->setScale(1);
-                                               s.dragPacket->setVisible(false);
-                                               s.packetInThumb->setVisible(true);
+                                             CallFunc::create([this] {
+                                               batter_.bowlItems[3]->setScale(1);
+                                               batter_.dragPacket->setVisible(false);
+                                               batter_.packetInThumb->setVisible(true);
                                              })));
   s.thumbs[3]->runAction(Sequence::create(DelayTime::create(2), MoveBy::create(1, kAway), CallFunc::create([this] {
                                             tools_.finish();

@@ -143,12 +143,12 @@ void DonutView::roll() {
   hint()->Particle(s.doughSheet->position(), 1, false);
   s.ringCutter->runAction(Sequence::create(
       DelayTime::create(0.5), CallFunc::create([] { Audio::instance().playEffect("pop_up_open 2.mp3"); }),
-      MoveTo::create(0.7, kCutterHome), CallFunc::create([this, &s] {
+      MoveTo::create(0.7, kCutterHome), CallFunc::create([this] {
         ShowHint(2);
-        s.doughSheet->setPicture("DonutView_CutShapeBack.png");
+        dough_.doughSheet->setPicture("DonutView_CutShapeBack.png");
         for (int i = 0; i < 3; ++i) {
-          s.ringFronts[static_cast<size_t>(i)]->setVisible(true);
-          s.ringCuts[static_cast<size_t>(i)]->setVisible(true);
+          dough_.ringFronts[static_cast<size_t>(i)]->setVisible(true);
+          dough_.ringCuts[static_cast<size_t>(i)]->setVisible(true);
         }
       })));
 }

@@ -84,7 +84,7 @@ void DonutView::buildFruit() {
       s.pieces[f - 1].push_back(piece);
     }
   }
-  s.pieces[2][1]->setOpacity(0);  // the cut melon shows only once it is cut
+  s.pieces[2][1]->setOpacity(0);  // the cut strawberry shows only once it is cut
   s.knife = createSprite(this, "DonutView_ToolThumb4_4.png", kKnifeBelow, 1, 1, 0);
   s.knife->setRotation(-40);
   moveCount_ = 0;  // the panel's page
@@ -169,8 +169,9 @@ void DonutView::cutFruit() {
   knife->setLocalZOrder(c->knifeZ);
   const bool last = cutCount_ == cutsFor(FruitId);
   std::vector<Sprite*>& pieces = s.pieces[static_cast<size_t>(FruitId - 1)];
-  auto knifeBack = CallFunc::create([&pieces] {
-    if (FruitId == 3) {
+  // The strawberry shows its halves once the knife is back.
+  auto knifeBack = CallFunc::create([halves = FruitId == 3, &pieces] {
+    if (halves) {
       pieces[1]->setOpacity(kReady);
       pieces[0]->setOpacity(0);
     }

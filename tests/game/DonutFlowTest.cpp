@@ -67,7 +67,10 @@ TEST_P(DonutNextButton, LeadsToTheNextStageEveryThirdTimeThroughTheLoadingScreen
     EXPECT_EQ(k.h.screen(), "DonutView");
   }
   EXPECT_EQ(DonutSubView, c.from + 1);
-  EXPECT_NE(k.current(), k.view);
+  // A fresh kitchen (perhaps at the old one's address): its next button waits hidden again.
+  ASSERT_NE(k.current(), nullptr);
+  EXPECT_FALSE(k.current()->nextButton()->isVisible());
+  EXPECT_EQ(Director::instance().sceneChanges(), changes + (c.throughLoading ? 2u : 1u));
   EXPECT_EQ(k.played("tap button.mp3"), 1);
 }
 
