@@ -8,12 +8,6 @@ void Action::start(Node* target) {
   done_ = false;
 }
 
-double Action::step(double dt) {
-  if (done_) return dt;
-  if (dt < 0) dt = 0;
-  return advance(dt);
-}
-
 double Action::advance(double dt) {
   if (duration_ <= 0) {
     // Instant: takes effect when reached and passes all of dt on.

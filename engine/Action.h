@@ -18,7 +18,10 @@ class Action {
   // Binds the action to its node and reads the starting values (called when it is run or reached).
   virtual void start(Node* target);
   // Advances by dt seconds; returns the unused part of dt once the action is done, else 0.
-  double step(double dt);
+  double step(double dt) {
+    if (done_) return dt;
+    return advance(dt < 0 ? 0 : dt);
+  }
   // Called with the progress 0..1 (1 exactly at the end).
   virtual void update(float t) {}
   // Called when the action is removed from its node, done or not.

@@ -111,11 +111,6 @@ void Node::setLocalZOrder(int z) {
 
 // --- Transform
 
-void Node::setPosition(Vec2 p) {
-  if (p == position_) return;
-  position_ = p;
-  markDirty();
-}
 void Node::setAnchorPoint(Vec2 a) {
   if (a == anchor_) return;
   anchor_ = a;
@@ -211,8 +206,9 @@ void Node::stepActions(double dt) {
     }
   }
   steppingActions_ = false;
-  if (emptySlots_) dropEmptyActionSlots();
-  if (!retired_.empty()) retired_.clear();
+  if (!emptySlots_) return;  // nothing finished or stopped: the common frame ends here
+  dropEmptyActionSlots();
+  retired_.clear();
 }
 
 void Node::dropEmptyActionSlots() {

@@ -42,7 +42,11 @@ class Node : public std::enable_shared_from_this<Node> {
   std::shared_ptr<Node> self() { return shared_from_this(); }
 
   // --- Transform.
-  void setPosition(Vec2 p);
+  void setPosition(Vec2 p) {
+    if (p == position_) return;
+    position_ = p;
+    markDirty();
+  }
   void setPosition(float x, float y) { setPosition({x, y}); }
   void setPositionX(float x) { setPosition({x, position_.y}); }
   void setPositionY(float y) { setPosition({position_.x, y}); }
