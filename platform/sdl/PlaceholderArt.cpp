@@ -19,9 +19,20 @@ Rgb scaled(Rgb a, float k) { return {a.r * k, a.g * k, a.b * k}; }
 float luminance(Rgb c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 constexpr Rgb kWhite{1, 1, 1};
 
-Uint32 pack(const SDL_PixelFormat* f, Rgb c, float alpha) {
-  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-  return SDL_MapRGBA(f, byte(c.r), byte(c.g), byte(c.b), byte(alpha));
+// One channel, rounded half up like std::lround: exact in double, with no library call.
+Uint32 byte(float v) { return static_cast<Uint32>(static_cast<double>(std::clamp(v, 0.0f, 1.0f) * 255) + 0.5); }
+
+// An ARGB8888 pixel (the format of every surface made here).
+Uint32 pack(Rgb c, float alpha) { return byte(alpha) << 24 | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b); }
+
+enum class Shape { Rounded, Ellipse, Gradient, Translucent, Star };
+
+Shape shapeOf(const std::string& name) {
+  if (name == "ellipse") return Shape::Ellipse;
+  if (name == "gradient") return Shape::Gradient;
+  if (name == "translucent") return Shape::Translucent;
+  if (name == "star") return Shape::Star;
+  return Shape::Rounded;
 }
 
 float length(float x, float y) { return std::sqrt(x * x + y * y); }
@@ -29,6 +40,7 @@ float length(float x, float y) { return std::sqrt(x * x + y * y); }
 // Signed distances in pixels, negative inside.
 float roundedBox(float px, float py, float hw, float hh, float r) {
   float qx = std::fabs(px) - (hw - r), qy = std::fabs(py) - (hh - r);
+  if (qx <= 0 && qy <= 0) return std::max(qx, qy) - r;  // the same value, without the root
   return length(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
@@ -69,6 +81,35 @@ std::vector<Pt> starPoints(float cx, float cy, float outer) {
   }
   return v;
 }
+
+// The picture cut into square blocks, each wholly outside the star, wholly body colour, or
+// near the edge. A distance changes by at most as much as the point moves, so a block whose
+// centre is further from the edge than its corners are from the centre has one look; it is
+// exactly the look every one of its pixels would get.
+class StarBlocks {
+ public:
+  enum class Kind : Uint8 { Outside, Inside, Edge };
+  StarBlocks() = default;
+  StarBlocks(const std::vector<Pt>& star, int w, int h, float rimWidth) : columns_((w + kSide - 1) / kSide) {
+    const int rows = (h + kSide - 1) / kSide;
+    kinds_.resize(static_cast<size_t>(columns_ * rows));
+    const float reach = kSide * std::numbers::sqrt2_v<float> / 2;  // centre to corner
+    for (int by = 0; by < rows; ++by)
+      for (int bx = 0; bx < columns_; ++bx) {
+        float d = polygon((bx + 0.5f) * kSide, (by + 0.5f) * kSide, star);
+        Kind kind = Kind::Edge;
+        if (d - reach > 0.5f) kind = Kind::Outside;                 // no coverage anywhere
+        if (d + reach < -0.5f - rimWidth) kind = Kind::Inside;  // full coverage, no rim
+        kinds_[static_cast<size_t>(by * columns_ + bx)] = kind;
+      }
+  }
+  Kind at(int x, int y) const { return kinds_[static_cast<size_t>((y / kSide) * columns_ + x / kSide)]; }
+
+ private:
+  static constexpr int kSide = 8;
+  int columns_ = 0;
+  std::vector<Kind> kinds_;
+};
 
 // Where a label may go inside a shape, as fractions of the picture's width and height.
 struct LabelBox {
@@ -166,7 +207,7 @@ SDL_Surface* drawPlaceholder(const PictureInfo& info, FontCache& fonts) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
 
-  const std::string& shape = info.placeholder.shape;
+  const Shape shape = shapeOf(info.placeholder.shape);
   const Rgb base = toRgb(info.placeholder.color);
   const Rgb top = mix(base, kWhite, 0.3f);
   const Rgb rim = scaled(base, 0.58f);
@@ -175,40 +216,52 @@ SDL_Surface* drawPlaceholder(const PictureInfo& info, FontCache& fonts) {
   const float small = std::min(fw, fh);
   // A rim a child sees at any size, but never more than a fifth of a small picture.
   const float rimWidth = std::clamp(small * 0.045f, std::min(1.5f, small * 0.2f), 7.0f);
-  const std::vector<Pt> star = shape == "star" ? starPoints(cx, cy + small * 0.04f, small / 2 - 1) : std::vector<Pt>{};
+  const float cornerRadius = std::min(small * 0.22f, 48.0f);
+  const std::vector<Pt> star = shape == Shape::Star ? starPoints(cx, cy + small * 0.04f, small / 2 - 1) : std::vector<Pt>{};
+  const Uint32 clear = pack(base, 0);
+  // The star's distance is the costly one: it is taken once per block of pixels, and only the
+  // blocks near its edge are worked out pixel by pixel (see StarBlocks).
+  const StarBlocks blocks = shape == Shape::Star ? StarBlocks(star, w, h, rimWidth) : StarBlocks();
 
   SDL_LockSurface(s);
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
     const float py = y + 0.5f;
     const float down = h > 1 ? py / fh : 0.5f;
+    if (shape == Shape::Gradient) {
+      // Calm sky-to-colour fade, eased so the middle stays quiet: one colour per row.
+      float t = down * down * (3 - 2 * down);
+      std::fill(row, row + w, pack(mix(mix(base, kWhite, 0.45f), base, t), 1));
+      continue;
+    }
+    if (shape == Shape::Translucent) {
+      std::fill(row, row + w, pack(base, 0.42f));
+      continue;
+    }
+    const Rgb body = mix(top, base, down);
+    const Uint32 solid = pack(mix(rim, body, 1), 1);
     for (int x = 0; x < w; ++x) {
       const float px = x + 0.5f;
-      if (shape == "gradient") {
-        // Calm sky-to-colour fade, eased so the middle stays quiet.
-        float t = down * down * (3 - 2 * down);
-        row[x] = pack(s->format, mix(mix(base, kWhite, 0.45f), base, t), 1);
-        continue;
-      }
-      if (shape == "translucent") {
-        row[x] = pack(s->format, base, 0.42f);
-        continue;
-      }
       float d;
-      if (shape == "ellipse")
+      if (shape == Shape::Ellipse) {
         d = ellipse(px - cx, py - cy, cx - 1, cy - 1);
-      else if (shape == "star")
+      } else if (shape == Shape::Star) {
+        const StarBlocks::Kind kind = blocks.at(x, y);
+        if (kind != StarBlocks::Kind::Edge) {
+          row[x] = kind == StarBlocks::Kind::Outside ? clear : solid;
+          continue;
+        }
         d = polygon(px, py, star);
-      else
-        d = roundedBox(px - cx, py - cy, cx - 1, cy - 1, std::min(small * 0.22f, 48.0f));
+      } else {
+        d = roundedBox(px - cx, py - cy, cx - 1, cy - 1, cornerRadius);
+      }
       float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
       if (coverage <= 0) {
-        row[x] = pack(s->format, base, 0);
+        row[x] = clear;
         continue;
       }
       float fill = std::clamp(0.5f - (d + rimWidth), 0.0f, 1.0f);
-      Rgb body = mix(top, base, down);
-      row[x] = pack(s->format, mix(rim, body, fill), coverage);
+      row[x] = fill >= 1 && coverage >= 1 ? solid : pack(mix(rim, body, fill), coverage);
     }
   }
   SDL_UnlockSurface(s);
