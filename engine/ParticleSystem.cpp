@@ -19,7 +19,8 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const ParticleConfig& con
   return std::make_shared<ParticleSystem>(config, static_cast<uint32_t>(randomEngine()()));
 }
 
-ParticleSystem::ParticleSystem(const ParticleConfig& config, uint32_t seed) : simulation_(config, seed) {
+ParticleSystem::ParticleSystem(const ParticleConfig& config, uint32_t seed)
+    : Node(NodeKind::ParticleSystem), simulation_(config, seed) {
   setAnchorPoint({0.5f, 0.5f});
 }
 
@@ -28,16 +29,20 @@ void ParticleSystem::onEnter() {
   scheduleUpdate();  // again on every entry: removing a node cancels its timers
 }
 
-float ParticleSystem::worldScale() const {
-  Affine w = nodeToWorldTransform();
+namespace {
+float uniformScale(const Affine& w) {
   float s = std::sqrt(std::fabs(w.a * w.d - w.b * w.c));
   return std::isfinite(s) ? s : 0;
 }
+}  // namespace
+
+float ParticleSystem::worldScale() const { return uniformScale(nodeToWorldTransform()); }
 
 void ParticleSystem::update(float dt) {
-  Vec2 origin = convertToWorldSpace({0, 0});
+  const Affine world = nodeToWorldTransform();  // once a frame: where it is and how big
+  Vec2 origin = world.apply({0, 0});
   if (particlesInWorldSpace()) {
-    float s = worldScale();
+    float s = uniformScale(world);
     if (s > kMinScale) simScale_ = s;
     origin = origin * (1 / simScale_);
     simulation_.setBirthScale(simScale_);
