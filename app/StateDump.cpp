@@ -40,8 +40,10 @@ const char* buttonState(eng::Button::State s) {
 void writeNode(JsonWriter& j, const eng::Node& n) {
   j.beginObject();
   j.key("class").value(n.className());
-  auto* sprite = dynamic_cast<const eng::Sprite*>(&n);
-  auto* bar = dynamic_cast<const eng::ProgressTimer*>(&n);
+  using eng::NodeKind;
+  const NodeKind kind = n.kind();
+  auto* sprite = kind == NodeKind::Sprite || kind == NodeKind::Button ? static_cast<const eng::Sprite*>(&n) : nullptr;
+  auto* bar = kind == NodeKind::ProgressTimer ? static_cast<const eng::ProgressTimer*>(&n) : nullptr;
   if (sprite && sprite->hasPicture())
     j.key("picture").value(sprite->picture());
   else if (bar && !bar->picture().empty())
@@ -67,25 +69,27 @@ void writeNode(JsonWriter& j, const eng::Node& n) {
   j.key("visible").value(n.isVisible());
   j.key("z").value(n.localZOrder());
   j.key("actions").value(static_cast<unsigned long>(n.numberOfRunningActions()));
-  if (auto* label = dynamic_cast<const eng::Label*>(&n))
-    j.key("text").value(label->string());
+  if (kind == NodeKind::Label)
+    j.key("text").value(static_cast<const eng::Label&>(n).string());
   else
     j.key("text").null();
-  if (auto* button = dynamic_cast<const eng::Button*>(&n)) {
+  if (kind == NodeKind::Button) {
+    auto* button = static_cast<const eng::Button*>(&n);
     j.key("button").beginObject();
     j.key("enabled").value(button->isEnabled());
     j.key("state").value(buttonState(button->state()));
     j.endObject();
   }
   if (bar) j.key("percentage").value(bar->percentage());
-  if (auto* emitter = dynamic_cast<const eng::ParticleSystem*>(&n)) {
+  if (kind == NodeKind::ParticleSystem) {
+    auto* emitter = static_cast<const eng::ParticleSystem*>(&n);
     j.key("particles").beginObject();
     j.key("file").value(emitter->file());
     j.key("active").value(emitter->isActive());
     j.key("live").value(static_cast<unsigned long>(emitter->liveParticleCount()));
     j.endObject();
   }
-  if (auto* scroll = dynamic_cast<const eng::ScrollView*>(&n))
+  if (auto* scroll = kind == NodeKind::ScrollView ? static_cast<const eng::ScrollView*>(&n) : nullptr)
     j.key("scrollOffset").numbers({scroll->scrollOffset().x, scroll->scrollOffset().y});
   j.key("children").beginArray();
   for (auto& c : n.children()) writeNode(j, *c);
@@ -199,7 +203,7 @@ void writeStrings(JsonWriter& j, const char* name, const std::vector<std::string
 std::string screenClass(const eng::Node* scene) {
   if (!scene) return "";
   for (auto& c : scene->children())
-    if (dynamic_cast<const eng::Layer*>(c.get())) return c->className();
+    if (c->kind() == eng::NodeKind::Layer) return c->className();
   return scene->children().empty() ? std::string() : scene->children().front()->className();
 }
 

@@ -31,7 +31,7 @@ std::shared_ptr<Button> Button::create(const std::string& normal, const std::str
   return button;
 }
 
-Button::Button() = default;
+Button::Button() : Sprite(NodeKind::Button) {}
 
 // --- Pictures and state
 

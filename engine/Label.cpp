@@ -12,7 +12,8 @@ std::shared_ptr<Label> Label::createWithSystemFont(const std::string& text, cons
 }
 
 Label::Label(std::string text, std::string fontName, float size, bool bold)
-    : text_(std::move(text)), font_(std::move(fontName)), size_(std::isfinite(size) ? size : 0), bold_(bold) {
+    : Node(NodeKind::Label),
+      text_(std::move(text)), font_(std::move(fontName)), size_(std::isfinite(size) ? size : 0), bold_(bold) {
   setAnchorPoint({0.5f, 0.5f});
   remeasure(true);
 }

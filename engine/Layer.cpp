@@ -10,7 +10,7 @@ std::shared_ptr<Layer> Layer::create() {
   return l;
 }
 
-Layer::Layer() {
+Layer::Layer() : Node(NodeKind::Layer) {
   setIgnoreAnchorPointForPosition(true);
   setAnchorPoint({0.5f, 0.5f});
   setContentSize(Director::instance().designSize());

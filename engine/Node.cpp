@@ -25,7 +25,9 @@ unsigned long Node::graphGeneration() { return gGraphGeneration; }
 
 std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
 
-Node::Node() = default;
+Node::Node() : Node(NodeKind::Node) {}
+
+Node::Node(NodeKind kind) : kind_(kind) {}
 
 Node::~Node() {
   ++gGraphGeneration;

@@ -17,6 +17,10 @@ namespace eng {
 
 class Timer;
 
+// The engine class a node is (or derives from, for the game's own screens and pieces): the
+// renderer and the state dump tell nodes apart by it instead of by chains of casts.
+enum class NodeKind : uint8_t { Node, Scene, Layer, Sprite, Button, Label, ParticleSystem, ProgressTimer, ScrollView };
+
 class Node : public std::enable_shared_from_this<Node> {
  public:
   static std::shared_ptr<Node> create();
@@ -135,6 +139,11 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // The class name shown in dumps and used by "find by class" (demangled, no namespace).
   virtual std::string className() const;
+  NodeKind kind() const { return kind_; }
+
+ protected:
+  // Each engine class names its kind; a Button is still drawn like a Sprite.
+  explicit Node(NodeKind kind);
 
  private:
   // --- The director's work each frame (Director.cpp).
@@ -173,6 +182,7 @@ class Node : public std::enable_shared_from_this<Node> {
   mutable bool childrenDirty_ = false;
   bool visible_ = true;
   uint8_t opacity_ = 255;
+  NodeKind kind_;
   mutable std::vector<std::shared_ptr<Node>> children_;
   Node* parent_ = nullptr;
 

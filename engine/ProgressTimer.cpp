@@ -17,7 +17,7 @@ std::shared_ptr<ProgressTimer> ProgressTimer::create(const std::string& picture)
   return create(Sprite::create(picture));
 }
 
-ProgressTimer::ProgressTimer() { setAnchorPoint({0.5f, 0.5f}); }
+ProgressTimer::ProgressTimer() : Node(NodeKind::ProgressTimer) { setAnchorPoint({0.5f, 0.5f}); }
 
 void ProgressTimer::setSprite(std::shared_ptr<Sprite> sprite) {
   sprite_ = std::move(sprite);

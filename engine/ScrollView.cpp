@@ -88,7 +88,7 @@ std::shared_ptr<ScrollView> ScrollView::create() {
   return view;
 }
 
-ScrollView::ScrollView() : container_(Node::create()) {
+ScrollView::ScrollView() : Node(NodeKind::ScrollView), container_(Node::create()) {
   setAnchorPoint({0, 0});
   Node::addChild(container_, 0);
 }

@@ -12,7 +12,7 @@ std::shared_ptr<Sprite> Sprite::create(const std::string& picture) {
   return s;
 }
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite(NodeKind kind) : Node(kind) { setAnchorPoint({0.5f, 0.5f}); }
 
 void Sprite::setPicture(const std::string& picture) {
   picture_ = picture;

@@ -14,11 +14,14 @@ class Sprite : public Node {
   // A missing picture is logged once; the sprite then shows nothing and has size 0.
   static std::shared_ptr<Sprite> create(const std::string& picture);
 
-  Sprite();
+  Sprite() : Sprite(NodeKind::Sprite) {}
   // Changes the picture and the content size to the new picture's size.
   void setPicture(const std::string& picture);
   const std::string& picture() const { return picture_; }
   bool hasPicture() const { return !picture_.empty(); }
+
+ protected:
+  explicit Sprite(NodeKind kind);  // for pictures with more to them (buttons)
 
  private:
   std::string picture_;

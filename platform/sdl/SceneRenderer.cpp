@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <typeinfo>
 
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -80,8 +79,8 @@ void SceneRenderer::visit(Node* node, const Affine& parentWorld) {
 
   // A clipping scroll view shows its content only inside its view rectangle.
   bool clipped = false;
-  {
-    if (auto* scroll = dynamic_cast<ScrollView*>(node); scroll && scroll->isClippingEnabled()) {
+  if (node->kind() == NodeKind::ScrollView) {
+    if (auto* scroll = static_cast<ScrollView*>(node); scroll->isClippingEnabled()) {
       Rect r = scroll->worldViewRect();
       Vec2 a = toPixels({r.minX(), r.maxY()}), b = toPixels({r.maxX(), r.minY()});
       SDL_Rect px{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
@@ -110,12 +109,17 @@ void SceneRenderer::visit(Node* node, const Affine& parentWorld) {
 }
 
 void SceneRenderer::drawSelf(Node* node, const Affine& world) {
-  // Plain sprites are most of every frame: an exact type match is cheaper than a cast.
-  if (typeid(*node) == typeid(Sprite)) return drawSprite(static_cast<Sprite&>(*node), world);
-  if (auto* sprite = dynamic_cast<Sprite*>(node)) return drawSprite(*sprite, world);
-  if (auto* label = dynamic_cast<Label*>(node)) return drawLabel(*label, world);
-  if (auto* emitter = dynamic_cast<ParticleSystem*>(node)) return drawParticles(*emitter, world);
-  if (auto* bar = dynamic_cast<ProgressTimer*>(node)) return drawProgress(*bar, world);
+  switch (node->kind()) {
+    case NodeKind::Sprite:
+    case NodeKind::Button: return drawSprite(static_cast<Sprite&>(*node), world);
+    case NodeKind::Label: return drawLabel(static_cast<Label&>(*node), world);
+    case NodeKind::ParticleSystem: return drawParticles(static_cast<ParticleSystem&>(*node), world);
+    case NodeKind::ProgressTimer: return drawProgress(static_cast<ProgressTimer&>(*node), world);
+    case NodeKind::Node:
+    case NodeKind::Scene:
+    case NodeKind::Layer:
+    case NodeKind::ScrollView: return;  // nothing of their own to draw
+  }
 }
 
 void SceneRenderer::drawSprite(const Sprite& sprite, const Affine& world) {
