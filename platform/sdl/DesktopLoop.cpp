@@ -1,6 +1,7 @@
 #include "platform/sdl/DesktopLoop.h"
 
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "platform/sdl/AdOverlay.h"
 
 namespace eng::sdl {
@@ -70,6 +71,7 @@ void DesktopLoop::run() {
   auto& director = Director::instance();
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
+  bool firstFrame = true;
   while (!quit_ && !director.hasEnded()) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
@@ -86,6 +88,8 @@ void DesktopLoop::run() {
     last = start;
     drawFrame();
     SDL_RenderPresent(window_.renderer());
+    if (firstFrame) Log::debug("startup", "first frame shown");  // bench/first_frame_bench waits for it
+    firstFrame = false;
 
     // Wait out the rest of the frame (a display with vsync has mostly done so already).
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks;
