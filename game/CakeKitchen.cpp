@@ -87,9 +87,22 @@ Sprite* CakeKitchen::addAtCorner(Node* parent, const std::string& picture, int z
   return sprite;
 }
 
-void CakeKitchen::playTracked(const std::string& effect, bool loop) { soundId_ = Audio::instance().playEffect(effect, loop); }
+void CakeKitchen::playTracked(const std::string& effect, bool loop) {
+  soundId_ = Audio::instance().playEffect(effect, loop);
+  trackedLoops_ = loop;
+}
 
-void CakeKitchen::stopTracked() { Audio::instance().stopEffect(soundId_); }
+void CakeKitchen::stopTracked() {
+  Audio::instance().stopEffect(soundId_);
+  trackedLoops_ = false;
+}
+
+// The action that would have stopped it goes with the kitchen: without this a child who leaves
+// while the pan fries hears it fry on the level select for ever.
+void CakeKitchen::onExit() {
+  if (trackedLoops_) stopTracked();
+  KitchenFrame::onExit();
+}
 
 // --- Touches: the frame has tried the next button; a drag ends here the same way in every
 // sub-view before the sub-view's own release.

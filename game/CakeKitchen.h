@@ -174,6 +174,8 @@ class CakeKitchen : public KitchenFrame {
   void touchEnded(eng::Vec2 point) override;
   // The cake kitchens end their last stage through viewComplete as well.
   void finaleBurst() override { viewComplete(); }
+  // Leaving the kitchen (through the menu) stops a looping frying or mixing sound still on.
+  void onExit() override;
 
   void cutButter();
   void switchOvenOn();
@@ -184,6 +186,7 @@ class CakeKitchen : public KitchenFrame {
   void layOutItems(int category);
 
   int subView_ = 0;
+  bool trackedLoops_ = false;  // the tracked sound loops and has not been stopped
   eng::Layer* root_ = nullptr;
   ButterStage butter_{};
   OvenStage oven_{};

@@ -114,3 +114,31 @@ TEST(PanCakeFlow, ButterOvenAndBatterAreTheSweetCakeKitchensInEverySpriteAndTimi
     EXPECT_EQ(sweet, pancake);
   }
 }
+
+TEST(PanCakeFlow, LeavingThroughTheMenuWhileThePanFriesStopsTheFryingSound) {
+  Kitchen k(4);
+  k.opened();
+  k.press(PanCakeView::kOilBowlHome, {{800, 330}});
+  for (int i = 0; i < 90; ++i) {
+    k.h.touchMove({650.0f + static_cast<float>(i % 10) * 10, 340});
+    k.h.step();
+  }
+  k.lift({700, 340});
+  k.h.advance(1.3);
+  k.dragTo(PanCakeView::kBatterBowlHome, PanCakeView::kPanPoint);
+  k.h.advance(0.3);
+  k.h.tap({841, 184});  // the stove: the looping frying sound starts
+  ASSERT_EQ(k.played("SCV_fry.mp3"), 1);
+  unsigned fry = 0;
+  for (const auto& e : k.h.audioEvents())
+    if (e.kind == "effect" && e.name == "SCV_fry.mp3") fry = e.id;
+  k.h.advance(1);
+  k.h.tap({70, 618});  // the menu
+  k.h.advance(0.25);
+  k.h.tap({1300, 500});  // the level select
+  ASSERT_TRUE(k.h.waitForScreen("Level_Screen", 3));
+  k.h.advance(2);
+  bool stopped = false;
+  for (const auto& e : k.h.audioEvents()) stopped = stopped || (e.kind == "stop" && e.id == fry) || e.kind == "stop-all";
+  EXPECT_TRUE(stopped) << "the frying sound goes on looping on the level select";
+}
