@@ -10,7 +10,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libfreetype-dev libtinyxml2-dev
+  libfreetype-dev libharfbuzz-dev libtinyxml2-dev
   openjdk-17-jdk-headless
   fonts-quicksand fonts-dejavu-core
   xvfb xauth xdotool libx11-dev

@@ -1,6 +1,7 @@
 #pragma once
-// One opened font file measured the way the desktop text renderer (SDL2_ttf 2.20 with its
-// shaper) measures it: FT_Set_Char_Size at 72 dpi, hinted glyph advances, pair kerning,
+// One opened font file measured the way the desktop text renderer (SDL2_ttf 2.20) measures it:
+// FT_Set_Char_Size at 72 dpi, the line shaped by HarfBuzz on the same FreeType face with
+// FT_LOAD_DEFAULT (hinted advances, the font's ligatures, kerning, marks and contextual forms),
 // and a line's width is the union of the pen travel and every glyph's ink box in whole pixels.
 #include <cstdint>
 #include <map>
@@ -12,10 +13,9 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-namespace eng {
+struct hb_font_t;
 
-class Ligatures;
-class PairKerning;
+namespace eng {
 
 // Whole pixels at one point size, as the renderer reports them.
 struct LineMetrics {
@@ -46,7 +46,6 @@ class FontFace {
   };
   struct SizeCache {
     LineMetrics metrics;
-    int64_t kernMult = 0;
     int boldOverhang = 0;
     std::unordered_map<uint32_t, Glyph> glyphs;  // by glyph id
   };
@@ -55,8 +54,7 @@ class FontFace {
   const Glyph& glyph(SizeCache& cache, uint32_t index);
 
   FT_Face face_;
-  std::unique_ptr<Ligatures> ligatures_;
-  std::unique_ptr<PairKerning> kerning_;
+  hb_font_t* shaper_ = nullptr;  // HarfBuzz on face_, told when its size changes
   int currentSize_ = 0;
   std::map<int, SizeCache> sizes_;
 };

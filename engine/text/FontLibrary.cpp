@@ -80,13 +80,15 @@ struct FontLibrary::Impl {
 };
 
 void FontLibrary::Impl::scanFile(const std::string& path, int source) {
-  FT_Face probe = nullptr;
-  if (FT_New_Face(ft, path.c_str(), -1, &probe) != 0) return;
-  FT_Long count = probe->num_faces;
-  FT_Done_Face(probe);
+  // Face 0 also says how many faces the file has: each file is opened once per face, no more.
+  FT_Long count = 1;
   for (FT_Long i = 0; i < count; ++i) {
     FT_Face face = nullptr;
-    if (FT_New_Face(ft, path.c_str(), i, &face) != 0) continue;
+    if (FT_New_Face(ft, path.c_str(), i, &face) != 0) {
+      if (i == 0) return;
+      continue;
+    }
+    if (i == 0) count = face->num_faces;
     if (FT_IS_SCALABLE(face) && face->family_name) {
       FaceEntry e;
       e.path = path;

@@ -31,6 +31,9 @@ const char* const kTexts[] = {
     "\xff\xfe", "x\xc3(", "ab\xe2\x82", "\x80", "\xed\xa0\x80",  // bad bytes, a lone surrogate
     "\xf0\x9f\x8d\x95 ok",            // a character the fonts lack
     "a\xe2\x80\x8b" "b",              // zero-width space
+    "cafe\xcc\x81 A\xcc\x8a",          // combining accents, placed by mark positioning
+    "\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85",  // Arabic: joined, contextual forms and a ligature
+    "\xef\xac\x81 ffl 1/2",            // a ready-made ligature character, a fraction
 };
 
 struct TtfFont {
@@ -64,7 +67,7 @@ TEST_F(SdlTextAgreement, SingleLinesMatchSizeUtf8WithinOneUnit) {
         int w = 0, h = 0;
         ASSERT_EQ(TTF_SizeUTF8(ttf.font, text, &w, &h), 0);
         eng::TextSize ours = lib.measure(fc.family, static_cast<float>(size), fc.bold, text);
-        EXPECT_NEAR(ours.width, w, 1.0);
+        EXPECT_EQ(ours.width, w);  // the same shaper on the same face: exact
         EXPECT_EQ(ours.height, TTF_FontHeight(ttf.font));
         ++compared;
       }
