@@ -2,7 +2,7 @@
 # the FreeType and HarfBuzz it carries in external/) and tinyxml2 are built from the source
 # trees in COOKING_ANDROID_SOURCES (docs/android.md says which versions and how to get them),
 # and are offered under the names the rest of the build uses on a desktop:
-# PkgConfig::TINYXML2, Freetype::Freetype and PkgConfig::COOKING_SDL.
+# PkgConfig::TINYXML2, PkgConfig::HARFBUZZ, Freetype::Freetype and PkgConfig::COOKING_SDL.
 set(COOKING_ANDROID_SOURCES "" CACHE PATH
     "folder holding the source trees SDL2, SDL2_image, SDL2_mixer, SDL2_ttf and tinyxml2")
 foreach(_tree SDL2 SDL2_image SDL2_mixer SDL2_ttf tinyxml2)
@@ -40,7 +40,7 @@ set(SDL2MIXER_VORBIS STB CACHE STRING "" FORCE)
 add_subdirectory(${COOKING_ANDROID_SOURCES}/SDL2_mixer ${_deps}/SDL2_mixer)
 
 # Text with the FreeType and HarfBuzz in SDL2_ttf's external/ folder; the engine measures text
-# with that same FreeType.
+# with that same FreeType and HarfBuzz.
 set(SDL2TTF_SAMPLES OFF CACHE BOOL "" FORCE)
 set(SDL2TTF_VENDORED ON CACHE BOOL "" FORCE)
 set(SDL2TTF_HARFBUZZ ON CACHE BOOL "" FORCE)
@@ -51,6 +51,8 @@ add_subdirectory(${COOKING_ANDROID_SOURCES}/tinyxml2 ${_deps}/tinyxml2)
 
 add_library(PkgConfig::TINYXML2 INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::TINYXML2 INTERFACE tinyxml2)
+add_library(PkgConfig::HARFBUZZ INTERFACE IMPORTED)
+target_link_libraries(PkgConfig::HARFBUZZ INTERFACE harfbuzz)
 add_library(Freetype::Freetype INTERFACE IMPORTED)
 target_link_libraries(Freetype::Freetype INTERFACE freetype)
 
