@@ -54,8 +54,6 @@ BurgerViewNew::BurgerViewNew() : KitchenFrame(kitchenLook()) {
 
 // --- What every stage shares.
 
-bool BurgerViewNew::isReady(const Node* node) { return node->opacity() == kReady && node->isVisible(); }
-
 ParticleSystem* BurgerViewNew::stoppedEmitter(Node* parent, const char* file, Vec2 at, int z) {
   auto emitter = ParticleSystem::create(file);
   emitter->stopSystem();

@@ -113,7 +113,6 @@ class BurgerViewNew : public KitchenFrame {
   };
   // Each tool waits right of its home at opacity 254, its use picture parked, in the flow.
   void addTools(std::initializer_list<ToolLook> looks);
-  static bool isReady(const eng::Node* node);
   static eng::ParticleSystem* stoppedEmitter(eng::Node* parent, const char* file, eng::Vec2 at, int z);
   static void pulseForever(eng::Node* node);
   // The hand pulses at a point, as a tap.
