@@ -30,7 +30,9 @@ void ScreenKeeper::frame() {
   const int again = (settled_ - kSettleFrames) / kEveryFrames;  // 0 for the first picture of a scene
   char number[16];
   std::snprintf(number, sizeof number, "%02d-", scenes_);
-  std::string file = number + screenClass(d.runningScene()) + (again ? "-" + std::to_string(again + 1) : "") + ".png";
+  std::string file = number + screenClass(d.runningScene());
+  if (again) file.append("-").append(std::to_string(again + 1));
+  file += ".png";
   std::string path = (folder_ / file).string();
   std::string error;
   if (!shot_(path, error)) err_ << "cooking: " << error << "\n";
