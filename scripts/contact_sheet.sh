@@ -3,7 +3,7 @@
 # that can be played (--screens keeps the first picture of every screen and kitchen stage it
 # reaches), in landscape; the title, level select and supermarket also in portrait.
 #
-#   scripts/contact_sheet.sh [EXECUTABLE] [LEVEL RUNS...]   (default build/release/app/cooking 1-2 4-5)
+#   scripts/contact_sheet.sh [EXECUTABLE] [LEVEL RUNS...]   (default build/release/app/cooking 1-5)
 #
 # Needs the picture art built (cmake --build --preset release) and rsvg-convert for the sheets.
 set -euo pipefail
@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 exe=${1:-build/release/app/cooking}
 shift || true
 runs=("$@")
-[ ${#runs[@]} -eq 0 ] && runs=(1-2 4-5)
+[ ${#runs[@]} -eq 0 ] && runs=(1-5)
 out=docs/screens
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
