@@ -15,23 +15,10 @@ using namespace eng;
 
 namespace {
 KitchenLook kitchenLook() {
-  using L = KitchenLook;
-  return {.frame = L::Frame::A,
-          .level = 4,
-          .stageCounter = &CountBurgerView,
-          .hintHandle = &BurgerViewNew_Hint,
-          .hintZ = 100,
-          .panelHandle = &Burger_Setting,
-          .panelZ = 100,
-          .background = "Pizza_BG.png",
-          .backgroundAtCentre = true,
-          .carrier = L::Carrier::SecondBackgroundBehind,
-          .next = L::NextStyle::PulseSlow,
-          .press = L::Press::Bounce,
-          .pressLock = 1.5f,
-          .dummyHitBox = true,
-          .lock = L::Lock::AllEvents,
-          .finaleAt = {512, 384}};
+  KitchenLook look = KitchenLook::pizzaFrame(4, &CountBurgerView, &BurgerViewNew_Hint, &Burger_Setting);
+  look.pressLock = 1.5f;
+  look.finaleAt = {512, 384};
+  return look;
 }
 
 constexpr Vec2 kSideListAt{5, 50};

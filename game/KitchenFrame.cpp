@@ -21,6 +21,43 @@ Vec2 topCentre() {
 }
 }  // namespace
 
+KitchenLook KitchenLook::pizzaFrame(int level, int* counter, std::weak_ptr<Hand_Indication>* hint,
+                                    std::weak_ptr<SettingPanel>* panel) {
+  return {.frame = Frame::A,
+          .level = level,
+          .stageCounter = counter,
+          .hintHandle = hint,
+          .hintZ = 100,
+          .panelHandle = panel,
+          .panelZ = 100,
+          .background = "Pizza_BG.png",
+          .backgroundAtCentre = true,
+          .carrier = Carrier::SecondBackgroundBehind,
+          .next = NextStyle::PulseSlow,
+          .press = Press::Bounce,
+          .dummyHitBox = true,
+          .lock = Lock::AllEvents};
+}
+
+KitchenLook KitchenLook::cakeFrame(int level, int* counter, std::weak_ptr<Hand_Indication>* hint,
+                                   std::weak_ptr<SettingPanel>* panel) {
+  return {.frame = Frame::B,
+          .level = level,
+          .stageCounter = counter,
+          .hintHandle = hint,
+          .hintZ = 10,
+          .panelHandle = panel,
+          .panelZ = 50,
+          .panelMove = PanelMove::NextLeftAndDown,
+          .background = "SCV_BG.png",
+          .backgroundAtCentre = false,
+          .carrier = Carrier::SecondBackground,
+          .next = NextStyle::PulseFast,
+          .press = Press::Wait,
+          .pressLock = 1.0f,
+          .lock = Lock::BeganOnly};
+}
+
 KitchenFrame::KitchenFrame(KitchenLook look) : look_(look) {}
 
 bool KitchenFrame::init() {

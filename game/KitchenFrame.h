@@ -50,6 +50,16 @@ struct KitchenLook {
   bool dummyHitBox = false;         // "Dummy.png" behind the background (burger, pizza)
   Lock lock = Lock::None;
   eng::Vec2 finaleAt{-1, -1};       // where the end-of-dish burst goes ({-1,-1}: the screen's centre)
+
+  // The frame the pizza and burger kitchens share (the pizza background, the slowly pulsing
+  // next button that bounces when tapped, the busy lock on every touch event, the drag probe),
+  // and the one the sweet cake and pancake kitchens share (their background twice, the fast
+  // pulse, the wait on the background when tapped, the lock when a touch begins), each for a
+  // kitchen's level, stage counter and handles; the kitchen sets whatever else is its own.
+  static KitchenLook pizzaFrame(int level, int* counter, std::weak_ptr<Hand_Indication>* hint,
+                                std::weak_ptr<SettingPanel>* panel);
+  static KitchenLook cakeFrame(int level, int* counter, std::weak_ptr<Hand_Indication>* hint,
+                               std::weak_ptr<SettingPanel>* panel);
 };
 
 class KitchenFrame : public eng::Layer {

@@ -3,24 +3,7 @@
 #include "game/GlobalVariables.h"
 
 namespace {
-KitchenLook kitchenLook() {
-  using L = KitchenLook;
-  return {.frame = L::Frame::B,
-          .level = 5,
-          .stageCounter = &PCV_WhichView,
-          .hintHandle = &PanCakeView_Hint,
-          .hintZ = 10,
-          .panelHandle = &PanCake_Setting,
-          .panelZ = 50,
-          .panelMove = L::PanelMove::NextLeftAndDown,
-          .background = "SCV_BG.png",
-          .backgroundAtCentre = false,
-          .carrier = L::Carrier::SecondBackground,
-          .next = L::NextStyle::PulseFast,
-          .press = L::Press::Wait,
-          .pressLock = 1.0f,
-          .lock = L::Lock::BeganOnly};
-}
+KitchenLook kitchenLook() { return KitchenLook::cakeFrame(5, &PCV_WhichView, &PanCakeView_Hint, &PanCake_Setting); }
 }  // namespace
 
 // Butter, oven and batter as in the sweet cake kitchen (the loading screen between the oven and

@@ -13,22 +13,9 @@ using namespace eng;
 
 namespace {
 KitchenLook kitchenLook() {
-  using L = KitchenLook;
-  return {.frame = L::Frame::A,
-          .level = 2,
-          .stageCounter = &CountPizzaView,
-          .hintHandle = &PizzaView_Hint,
-          .hintZ = 100,
-          .panelHandle = &Pizza_Setting,
-          .panelZ = 100,
-          .background = "Pizza_BG.png",
-          .backgroundAtCentre = true,
-          .carrier = L::Carrier::SecondBackgroundBehind,
-          .next = L::NextStyle::PulseSlow,
-          .press = L::Press::Bounce,
-          .pressLock = 0.5f,
-          .dummyHitBox = true,
-          .lock = L::Lock::AllEvents};
+  KitchenLook look = KitchenLook::pizzaFrame(2, &CountPizzaView, &PizzaView_Hint, &Pizza_Setting);
+  look.pressLock = 0.5f;
+  return look;
 }
 }  // namespace
 
@@ -58,10 +45,8 @@ PizzaView::PizzaView() : KitchenFrame(kitchenLook()) {
 
 bool PizzaView::isReady(const Node* node) { return node->opacity() == kReady && node->isVisible(); }
 
-void PizzaView::celebrate(Vec2 at) {
-  hint()->Particle(at, 0.0f, false);
-  hint()->appriciation();
-}
+// The step burst speaks its own praise; a second one would talk over it.
+void PizzaView::celebrate(Vec2 at) { hint()->Particle(at, 0.0f, false); }
 
 void PizzaView::addPanelTools(std::initializer_list<ToolLook> looks) {
   for (const ToolLook& look : looks) {

@@ -3,24 +3,7 @@
 #include "game/GlobalVariables.h"
 
 namespace {
-KitchenLook kitchenLook() {
-  using L = KitchenLook;
-  return {.frame = L::Frame::B,
-          .level = 1,
-          .stageCounter = &SCV_WhichView,
-          .hintHandle = &SweetCake_Hint,
-          .hintZ = 10,
-          .panelHandle = &SweetCake_Setting,
-          .panelZ = 50,
-          .panelMove = L::PanelMove::NextLeftAndDown,
-          .background = "SCV_BG.png",
-          .backgroundAtCentre = false,
-          .carrier = L::Carrier::SecondBackground,
-          .next = L::NextStyle::PulseFast,
-          .press = L::Press::Wait,
-          .pressLock = 1.0f,
-          .lock = L::Lock::BeganOnly};
-}
+KitchenLook kitchenLook() { return KitchenLook::cakeFrame(1, &SCV_WhichView, &SweetCake_Hint, &SweetCake_Setting); }
 }  // namespace
 
 SweetCakeView::SweetCakeView() : CakeKitchen(kitchenLook()) {

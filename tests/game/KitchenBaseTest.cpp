@@ -49,19 +49,9 @@ class ToyKitchen : public KitchenFrame {
 
  private:
   static KitchenLook look() {
-    using L = KitchenLook;
-    return {.frame = L::Frame::A,
-            .level = 2,
-            .stageCounter = &toyStage,
-            .hintHandle = &PizzaView_Hint,
-            .panelHandle = &Pizza_Setting,
-            .background = "Pizza_BG.png",
-            .carrier = L::Carrier::SecondBackgroundBehind,
-            .next = L::NextStyle::PulseSlow,
-            .press = L::Press::Bounce,
-            .pressLock = 0.5f,
-            .dummyHitBox = true,
-            .lock = L::Lock::AllEvents};
+    KitchenLook look = KitchenLook::pizzaFrame(2, &toyStage, &PizzaView_Hint, &Pizza_Setting);
+    look.pressLock = 0.5f;
+    return look;
   }
 
   void buildPouring() {
