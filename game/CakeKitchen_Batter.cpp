@@ -89,20 +89,18 @@ void CakeKitchen::hintBatter(int task) {
   if (task >= 1 && task <= 8) oneWayMove(worldOf(batter_.tools[task]), worldOf(batter_.bowl));
 }
 
+// Only the tool of the current task, at hand and still: one being poured cannot be picked again.
 void CakeKitchen::pickBatter(Vec2 point) {
-  for (int n = 1; n <= 8; ++n) {
-    Sprite* tool = batter_.tools[n];
-    // The tool of the current task, still at hand: one being poured cannot be picked again.
-    if (!canPick(tool, n, point) || !batterTools_.canPick(n, point, true)) continue;
-    batterTools_.hold(n);
-    hideHint();
-    TapSound();
-    dragMode_ = n;
-    dragSource_ = n == 5 ? tool->childByTag(kEggTag) : tool;
-    dragItem()->setRotation(0);
-    dragItem()->setLocalZOrder(4);
-    return;
-  }
+  const int n = batterTools_.currentNumber();
+  if (!batterTools_.canPick(n, point, true)) return;
+  Sprite* tool = batter_.tools[n];
+  batterTools_.hold(n);
+  hideHint();
+  TapSound();
+  dragMode_ = n;
+  dragSource_ = n == 5 ? tool->childByTag(kEggTag) : tool;
+  dragItem()->setRotation(0);
+  dragItem()->setLocalZOrder(4);
 }
 
 void CakeKitchen::dragBatter(Vec2 point) {
