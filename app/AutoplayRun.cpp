@@ -12,7 +12,7 @@ std::string runAutoplay(int firstLevel, int lastLevel, bool scriptedAds, const s
     loop.step();
     if (afterFrame) afterFrame();
   });
-  if (scriptedAds) driver.scriptAds([](std::string_view event) { eng::RecordingAdService::fire(event); });
+  if (scriptedAds) driver.scriptAds([](eng::RewardedVideoEvent event) { eng::RecordingAdService::fire(event); });
   autoplay::Result result = autoplay::run(driver, firstLevel, lastLevel);
   if (result.ok) return "";
   return result.message.empty() ? std::string("the autoplay stopped") : result.message;

@@ -47,7 +47,7 @@ void GameSession::boot() {
                                                            : std::function<bool(const std::string&)>([](const std::string&) { return true; }));
   adService_ = eng::makeAdService(settings_.ads);
   if (auto* recording = recordingAds()) recording->setClock([] { return eng::Director::instance().time(); });
-  eng::setHostBridge(adService_);
+  eng::setAdService(adService_);
   eng::openUserSettings(settings_.dataFolder);
   if (settings_.seed) {
     eng::seedRandom(*settings_.seed);
@@ -76,7 +76,7 @@ void GameSession::endProcessState() {
   std::error_code ec;
   if (!scrap.empty()) std::filesystem::remove_all(scrap, ec);
 
-  eng::setHostBridge(nullptr);
+  eng::setAdService(nullptr);
   adService_.reset();  // a desktop service joins its thread here
   eng::Audio::instance().reset();
   eng::Audio::instance().setBackend(nullptr);

@@ -11,7 +11,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Geometry.h"
-#include "engine/HostBridge.h"
+#include "platform/ads/AdService.h"
 #include "platform/ads/AdServices.h"
 #include "platform/ads/DesktopAdService.h"
 #include "platform/ads/RecordingAdService.h"
@@ -56,7 +56,7 @@ class GameSession {
   void endProcessState();
 
   SessionSettings settings_;
-  std::shared_ptr<eng::HostBridge> adService_;
+  std::shared_ptr<eng::AdService> adService_;
   bool running_ = false;
   unsigned launches_ = 0;
 };

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/ads/AdService.h"
+
 namespace app {
 namespace {
 
@@ -107,7 +109,7 @@ ParsedLine parseScriptLine(std::string_view line) {
         return ScriptProblem{"'" + w[2] + "' is not a whole number (ad banner HEIGHT)"};
       return ScriptCommand{Kind::AdBanner, {h}, {}};
     }
-    if (args == 1 && (w[1] == "reward-loaded" || w[1] == "reward-failed" || w[1] == "reward-earned"))
+    if (args == 1 && eng::rewardedVideoEventFromName(w[1]))
       return ScriptCommand{Kind::AdEvent, {}, w[1]};
     return ScriptProblem{"'ad' takes reward-loaded, reward-failed, reward-earned or 'banner HEIGHT'"};
   }

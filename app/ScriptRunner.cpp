@@ -65,7 +65,7 @@ bool ScriptRunner::execute(const ScriptCommand& c, std::string& error) {
       if (c.kind == Kind::AdBanner)
         ads->setBannerHeightText(std::to_string(static_cast<long long>(c.numbers[0])));
       else
-        eng::RecordingAdService::fire(c.text);
+        eng::RecordingAdService::fire(*eng::rewardedVideoEventFromName(c.text));  // checked when read
       return true;
     }
     case Kind::Relaunch: session_.relaunch(); return true;

@@ -168,8 +168,7 @@ void writeAds(JsonWriter& j, const GameSession& session) {
     for (const auto& c : rec->calls()) {
       j.beginObject();
       j.key("time").value(c.time);
-      j.key("method").value(c.method);
-      j.key("signature").value(c.signature);
+      j.key("method").value(c.name());
       if (c.arg)
         j.key("arg").value(*c.arg);
       else

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "engine/Director.h"
-#include "engine/HostBridge.h"
 #include "engine/Log.h"
 #include "game/GlobalVariables.h"
+#include "platform/ads/AdService.h"
 
 namespace autoplay {
 
@@ -19,7 +19,7 @@ Result run(Driver& driver, int firstLevel, int lastLevel, double timeLimitSecond
   Goal goal{firstLevel, lastLevel, firstLevel};
   // A scripted ad service has a rewarded video ready, as a phone's has soon after launch, so
   // the levels that start locked are locked and have to be opened by watching a video.
-  driver.adEvent(eng::host_events::kRewardLoaded);
+  driver.adEvent(eng::RewardedVideoEvent::Loaded);
   const double start = driver.time();
   int visitsWithoutProgress = 0;
   std::string lastScreen;

@@ -106,7 +106,7 @@ bool Driver::waitUntil(const std::function<bool()>& done, double seconds) {
   return done();
 }
 
-void Driver::adEvent(std::string_view event) {
+void Driver::adEvent(eng::RewardedVideoEvent event) {
   if (!sendAdEvent_) return;
   sendAdEvent_(event);
   frames();

@@ -8,6 +8,7 @@
 
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "platform/ads/AdService.h"
 
 namespace autoplay {
 
@@ -42,15 +43,15 @@ class Driver {
   // sends nothing by itself): the autoplay then sends what a phone's ad service would, a
   // video ready after launch and the reward once a video is watched. Unset, the service
   // sends its own events (the desktop one) or none.
-  void scriptAds(std::function<void(std::string_view event)> send) { sendAdEvent_ = std::move(send); }
+  void scriptAds(std::function<void(eng::RewardedVideoEvent)> send) { sendAdEvent_ = std::move(send); }
   bool adsScripted() const { return static_cast<bool>(sendAdEvent_); }
   // Sends the event when the ads are scripted, then runs a frame so the game hears it.
-  void adEvent(std::string_view event);
+  void adEvent(eng::RewardedVideoEvent event);
 
  private:
   void queueTouch(int phase, eng::Vec2 at);
   std::function<void()> stepFrame_;
-  std::function<void(std::string_view)> sendAdEvent_;
+  std::function<void(eng::RewardedVideoEvent)> sendAdEvent_;
 };
 
 }  // namespace autoplay

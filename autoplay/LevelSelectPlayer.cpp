@@ -7,7 +7,7 @@
 // autoplay sends its events (Driver::adEvent). A run whose service never loads a video has no
 // locked level, so it never waits for a reward.
 #include "autoplay/Players.h"
-#include "engine/HostBridge.h"
+#include "platform/ads/AdService.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
@@ -55,7 +55,7 @@ class LevelSelectPlayer : public ScreenPlayer {
     d.tap(Driver::worldPosition(level));
     if (!d.waitUntil([&] { return watch->parent()->scale() > 0.95f; }, 2)) return "the video pop-up to open";
     d.tap(Driver::worldPosition(watch));
-    d.adEvent(eng::host_events::kRewardEarned);  // the video was watched to the end
+    d.adEvent(eng::RewardedVideoEvent::Earned);  // the video was watched to the end
     if (!d.waitUntil([&] { return !Driver::isShown(badge); }, kRewardWaitSeconds))
       return "the rewarded video's reward for level " + std::to_string(n);
     if (!d.waitUntil([&] { return watch->parent()->scale() == 0; }, 2)) return "the video pop-up to close";

@@ -54,20 +54,20 @@ void GameApp::initGLContextAttrs() {
 
 bool GameApp::applicationDidFinishLaunching() {
   auto& director = eng::Director::instance();
-  // 1. A view to draw into (the desktop made its window already; headless makes one here).
+  // A view to draw into (the desktop made its window already; headless makes one here).
   if (!director.hasView()) director.setView("Cooking");
-  // 2, 3. No frame statistics; 60 frames a second.
+  // No frame statistics; 60 frames a second.
   director.setDisplayStats(false);
   director.setAnimationInterval(1.0 / 60);
-  // 4. Landscape design space on a wide window, portrait otherwise (a square one too);
+  // Landscape design space on a wide window, portrait otherwise (a square one too);
   // exact fit stretches each axis on its own.
   eng::Size frame = director.frameSize();
   director.setDesignResolution(frame.width > frame.height ? eng::Size{1400, 768} : eng::Size{768, 1400});
-  // 5. The music starts here and is never stopped; only its volume changes.
+  // The music starts here and is never stopped; only its volume changes.
   eng::Audio::instance().playBackgroundMusic("Cooking_BG.mp3", true);
-  // 6.
+  // The phone screen class (isIphone5) from the window size.
   checkDevice();
-  // 7, 8. First-run defaults, and levels 1 to 3 always open: one durable write, so a first
+  // First-run defaults, and levels 1 to 3 always open: one durable write, so a first
   // launch stays quick and a kill leaves either no defaults or all of them.
   auto& settings = eng::userSettings();
   settings.batch([&] {
@@ -77,9 +77,8 @@ bool GameApp::applicationDidFinishLaunching() {
     }
     for (int n = 1; n <= 3; ++n) settings.setBool(levelOpenKey(n), true);
   });
-  // 9.
+  // The title screen first.
   director.runWithScene(MainScreen::createScene());
-  // 10.
   return true;
 }
 

@@ -33,22 +33,22 @@ Level_Screen::~Level_Screen() {
 bool Level_Screen::init() {
   if (!Layer::init()) return false;
 
-  // 1. No listener until a video is asked for; no banners here.
+  // No listener until a video is asked for; no banners here.
   Plinkad::removePlinkadRewardListener();
   Plinkad::hideRectangleBanner();
   Plinkad::hideBannerAds();
 
-  // 2. The supermarket comes first, and every kitchen starts at its first stage.
+  // The supermarket comes first, and every kitchen starts at its first stage.
   isShoppingView = true;
   DonutSubView = SCV_WhichView = CountBurgerView = CountPizzaView = PCV_WhichView = StartingValue::stageCounter;
 
-  // 3 to 5. Background, the turning ray and the character in the middle.
+  // Background, the turning ray and the character in the middle.
   createSprite(this, "LevelScreen_BG.png", screenCentre(), 1, 1, 0);
   Sprite* ray = createSprite(this, "MainScreen_TitleRay.png", {694, 366}, 1, 1, 0);
   ray->runAction(RepeatForever::create(RotateBy::create(2.0, 360)));
   createSprite(this, "Level_ScreenCharecter.png", {698, 332}, 1, 1, 0);
 
-  // 6, 7. The level buttons unfold one after another, each with its video badge.
+  // The level buttons unfold one after another, each with its video badge.
   for (int n = 1; n <= kLevels; ++n) {
     Sprite* button = createSprite(this, format("LevelScreen_Level%d.png", n), kLevelPositions[n - 1], 0, 1, 0);
     button->runAction(Sequence::create(DelayTime::create(n * 0.2), ScaleTo::create(0.3, 1, 1)));
@@ -58,22 +58,22 @@ bool Level_Screen::init() {
     levelButtons_[n - 1] = button;
     badges_[n - 1] = badge;
   }
-  // 8. Until a rewarded video has loaded there is nothing to offer: every level is open.
+  // Until a rewarded video has loaded there is nothing to offer: every level is open.
   if (!LockManage) {
     for (Sprite* badge : badges_) badge->setVisible(false);
   }
 
-  // 9. The burst that marks a started level.
+  // The burst that marks a started level.
   auto burst = ParticleSystem::create("PlayParticle.plist");
   playBurst_ = burst.get();
   playBurst_->setScale(1);
   addChild(burst, 1);
   playBurst_->stopSystem();
 
-  // 10.
+  // The way back to the title screen.
   homeButton_ = createSprite(this, "Home.png", {86, 674}, 1, 1, 0);
 
-  // 11. The video offer, closed (scale 0) until a locked level is tapped.
+  // The video offer, closed (scale 0) until a locked level is tapped.
   auto popup = Layer::create();
   popup_ = popup.get();
   popup_->setScale(0);
@@ -83,11 +83,11 @@ bool Level_Screen::init() {
   watchButton_ = createSprite(popup_, "WatchBtn.png", {702, 226}, 1, 1, 0);
   closeButton_ = createSprite(popup_, "VideoPopupClose.png", {916, 600}, 1, 1, 0);
 
-  // 12.
+  // A granted reward is handed out on the main thread within 0.1 s; the idle wobble each second.
   schedule([this](float) { CheckReward(); }, "CheckReward", 0.1f);
   schedule([this](float) { IdleEffect(); }, "IdleEffect", 1.0f, kRepeatForever, 1.0f);
 
-  // 13.
+  // Input.
   listenForTouches(this, [this](const Touch& t) { return onTouchBegan(t); }, &touchPoint);
   listenForKeys(this, [this](KeyCode k) { onKeyReleased(k); });
   Director::instance().dispatcher().setEnabled(true);

@@ -38,10 +38,10 @@ ScenePtr LoadingScreen::sceneForTarget(int target) {
 
 bool LoadingScreen::init() {
   if (!Layer::init()) return false;
-  // 1.
+  // An interstitial on the way in; no rewarded-video listener while loading.
   Plinkad::showInterstitialAds();
   Plinkad::removePlinkadRewardListener();
-  // 2. Touches are taken and only remembered; every key is ignored.
+  // Touches are taken and only remembered; every key is ignored.
   listenForTouches(
       this,
       [this](const Touch& t) {
@@ -51,13 +51,13 @@ bool LoadingScreen::init() {
       &touchPoint);
   Director::instance().dispatcher().setEnabled(true);
   listenForKeys(this, [](KeyCode) {});
-  // 3.
+  // The rectangle banner in the middle instead of the top banner.
   Plinkad::hideBannerAds();
   Plinkad::showRectangleBanner(Plinkad::rectangleBannerPostion);
-  // 4, 5.
+  // The background and the frame of the progress bar.
   background_ = createSprite(this, "PVLoading_BG.png", screenCentre(), 1, 1, 0);
   barFrame_ = createSprite(this, "PVLoading_ProgressBack.png", {890, 174}, 1, 1, 0);
-  // 6. The bar fills from left to right in 5 s, then the router runs.
+  // The bar fills from left to right in 5 s, then the router runs.
   auto bar = ProgressTimer::create(Sprite::create("PVLoading_Progressup.png"));
   bar->setType(ProgressTimer::Type::Bar);
   bar->setMidpoint({0, 0.5f});
@@ -68,18 +68,18 @@ bool LoadingScreen::init() {
   bar_ = bar.get();
   barFrame_->addChild(bar);
   bar_->runAction(Sequence::create(ProgressTo::create(5.0, 100), CallFunc::create([this] { redirectToScreen(0); })));
-  // 7. The percentage, just right of the bar's end.
+  // The percentage, just right of the bar's end.
   auto label = Label::createWithSystemFont("0%", "Arial Rounded MT Bold", 50);
   label->enableBold();
   label->setColor({255, 255, 255});
   label->setPosition(barFrame_->position().x + frame.width / 2 + 85, barFrame_->position().y);
   label_ = label.get();
   addChild(label, 0);
-  // 8, 9.
+  // The loading text, and the title above it hopping twice a second.
   text_ = createSprite(this, "PVLoading_Text.png", {904, 102}, 1, 1, 0);
   title_ = createSprite(this, "Loading_Title.png", {906, 420}, 1, 1, 0);
   title_->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.2), JumpBy::create(1.0, {0, 0}, 30, 2))));
-  // 10.
+  // The percentage follows the bar every frame.
   scheduleUpdate();
   return true;
 }

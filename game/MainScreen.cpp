@@ -19,53 +19,53 @@ ScenePtr MainScreen::createScene() { return sceneWithLayer<MainScreen>(); }
 bool MainScreen::init() {
   if (!Layer::init()) return false;
 
-  // 1. No listener, no banners on the title screen.
+  // No listener, no banners on the title screen.
   Plinkad::removePlinkadRewardListener();
   Plinkad::hideRectangleBanner();
   Plinkad::hideBannerAds();
 
-  // 2. Background.
+  // Background.
   background_ = createSprite(this, "MainScreen_BG.png", screenCentre(), 1, 1, 0);
 
-  // 3. The character walks in from the right.
+  // The character walks in from the right.
   character_ = createSprite(this, "MainScreen_Charecter.png", {1500, 356}, 1, 1, 0);
   character_->runAction(
       Sequence::create(DelayTime::create(0.5), EaseBackInOut::create(MoveTo::create(1.0, {1172, 356}))));
 
-  // 4, 5. The title above the top edge, with its ray turning behind it.
+  // The title above the top edge, with its ray turning behind it.
   title_ = createSprite(this, "MainScreen_Title.png", {300, 1200}, 1, 1, 0);
   titleRay_ = createSprite(title_, "MainScreen_TitleRay.png", {272, 190}, 1, 1, -1);
   titleRay_->runAction(RepeatForever::create(RotateBy::create(3.0, 360)));
 
-  // 6. The title drops in, then wobbles every few seconds.
+  // The title drops in, then wobbles every few seconds.
   title_->runAction(Sequence::create(DelayTime::create(1.0), EaseBackInOut::create(MoveTo::create(1.0, {300, 544}))));
   title_->runAction(RepeatForever::create(Sequence::create(
       DelayTime::create(3.0), ScaleTo::create(0.3, 0.8f), ScaleTo::create(0.3, 1.0f), RotateBy::create(0.5, -10),
       RotateBy::create(0.5, 10), RotateBy::create(0.5, 10), RotateBy::create(0.5, -10))));
 
-  // 7. The play button pops up and keeps pulsing.
+  // The play button pops up and keeps pulsing.
   playButton_ = createSprite(this, "MainScreen_PlayBtn.png", {654, 196}, 0, 0, 0);
   playButton_->runAction(Sequence::create(DelayTime::create(0.5), EaseBackInOut::create(ScaleTo::create(0.3, 1.0f))));
   playButton_->runAction(RepeatForever::create(
       Sequence::create(DelayTime::create(1.0), ScaleTo::create(0.3, 0.85f), ScaleTo::create(0.3, 1.0f))));
 
-  // 8. The sound button slides up from below and hops.
+  // The sound button slides up from below and hops.
   soundButton_ = createSprite(this, "MainScreen_SoundOn.png", {644, -500}, 1, 1, 0);
   soundButton_->runAction(Sequence::create(DelayTime::create(2.0), EaseBackInOut::create(MoveTo::create(1.0, {452, 128})),
                                            CallFunc::create([] { Audio::instance().playEffect("Tool Entry & Exit 1.mp3"); })));
   soundButton_->runAction(RepeatForever::create(Sequence::create(DelayTime::create(1.0), JumpBy::create(1.0, {0, 0}, 20, 2))));
 
-  // 9. The rate button waits below the screen; nothing brings it up.
+  // The rate button waits below the screen; nothing brings it up.
   rateButton_ = createSprite(this, "MainScreen_RateBtn.png", {844, -500}, 1, 1, 0);
 
-  // 10. The burst that rewards the play tap.
+  // The burst that rewards the play tap.
   auto burst = ParticleSystem::create("PlayParticle.plist");
   playBurst_ = burst.get();
   addChild(burst, 0);
   playBurst_->stopSystem();
   playBurst_->setPosition(390, 298);
 
-  // 11. Music as the player left it.
+  // Music as the player left it.
   if (sound == 1) {
     soundButton_->setPicture("MainScreen_SoundOff.png");
     Audio::instance().setBackgroundMusicVolume(0);
@@ -74,7 +74,7 @@ bool MainScreen::init() {
     Audio::instance().setBackgroundMusicVolume(1.0f);
   }
 
-  // 12. Input.
+  // Input.
   listenForTouches(this, [this](const Touch& t) { return onTouchBegan(t); }, &touchPoint);
   listenForKeys(this, [this](KeyCode k) { onKeyReleased(k); });
   Director::instance().dispatcher().setEnabled(true);

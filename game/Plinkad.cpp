@@ -8,7 +8,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "engine/HostBridge.h"
+#include "platform/ads/AdService.h"
 #include "game/GlobalVariables.h"
 
 namespace {
@@ -32,8 +32,10 @@ void tellListener(Callback callback) {
   if (slot().listener) (slot().listener->*callback)();
 }
 
-void callVoid(const char* method, const char* signature) {
-  if (auto bridge = eng::hostBridge()) bridge->callVoid(method, signature);
+// Asks the installed ad service, when there is one.
+template <class Call>
+void ask(Call call) {
+  if (auto service = eng::adService()) call(*service);
 }
 
 // A formatted integer read of the start of the text: leading white space, an optional sign,
@@ -57,10 +59,12 @@ int bannerHeightFromText(std::string_view text) {
   return magnitude == kMaxMagnitude + 1 ? INT_MIN : -static_cast<int>(magnitude);
 }
 
-void handleHostEvent(std::string_view name) {
-  if (name == eng::host_events::kRewardLoaded) Plinkad::onRewardAdLoaded();
-  else if (name == eng::host_events::kRewardFailed) Plinkad::onRewardAdFailedToLoad();
-  else if (name == eng::host_events::kRewardEarned) Plinkad::onUserEarnedReward();
+void handleRewardedVideoEvent(eng::RewardedVideoEvent event) {
+  switch (event) {
+    case eng::RewardedVideoEvent::Loaded: Plinkad::onRewardAdLoaded(); break;
+    case eng::RewardedVideoEvent::FailedToLoad: Plinkad::onRewardAdFailedToLoad(); break;
+    case eng::RewardedVideoEvent::Earned: Plinkad::onUserEarnedReward(); break;
+  }
 }
 
 // Events from the host are routed here from the moment the game is loaded.
@@ -73,21 +77,21 @@ PlinkadRewardListener::~PlinkadRewardListener() {
   if (slot().listener == this) slot().listener = nullptr;
 }
 
-void Plinkad::showRewardAds() { callVoid("RewardVideoAD", "()V"); }
-void Plinkad::showInterstitialAds() { callVoid("interstitialAd", "()V"); }
-void Plinkad::showBannerAdsTop() { callVoid("bannerAdTop", "()V"); }
-void Plinkad::hideBannerAds() { callVoid("hideBanner", "()V"); }
-void Plinkad::hideRectangleBanner() { callVoid("rectangleBannerHide", "()V"); }
-void Plinkad::showMoreApps() { callVoid("moreApps", "()V"); }
+void Plinkad::showRewardAds() { ask([](eng::AdService& ads) { ads.showRewardedVideo(); }); }
+void Plinkad::showInterstitialAds() { ask([](eng::AdService& ads) { ads.showInterstitial(); }); }
+void Plinkad::showBannerAdsTop() { ask([](eng::AdService& ads) { ads.showBanner(); }); }
+void Plinkad::hideBannerAds() { ask([](eng::AdService& ads) { ads.hideBanner(); }); }
+void Plinkad::hideRectangleBanner() { ask([](eng::AdService& ads) { ads.hideRectangleBanner(); }); }
+void Plinkad::showMoreApps() { ask([](eng::AdService& ads) { ads.showMoreGames(); }); }
 
 void Plinkad::showRectangleBanner(int position) {
-  if (auto bridge = eng::hostBridge()) bridge->callVoidInt("showRectangleBanner", "(I)V", position);
+  ask([position](eng::AdService& ads) { ads.showRectangleBanner(position); });
 }
 
 int Plinkad::getBannerHeight() {
-  auto bridge = eng::hostBridge();
-  if (!bridge) return 0;
-  auto text = bridge->callString("bannerHeight", "()Ljava/lang/String;");
+  auto service = eng::adService();
+  if (!service) return 0;
+  auto text = service->bannerHeight();
   return text ? bannerHeightFromText(*text) : 0;
 }
 
@@ -109,4 +113,4 @@ void Plinkad::onRewardAdLoaded() {
 void Plinkad::onRewardAdFailedToLoad() { tellListener(&PlinkadRewardListener::onRewardAdFailedToLoad); }
 void Plinkad::onUserEarnedReward() { tellListener(&PlinkadRewardListener::onUserEarnedReward); }
 
-void Plinkad::connectHostEvents() { eng::setHostEventHandler(handleHostEvent); }
+void Plinkad::connectHostEvents() { eng::setRewardedVideoHandler(handleRewardedVideoEvent); }

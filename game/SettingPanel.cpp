@@ -41,7 +41,7 @@ bool SettingPanel::init() {
   if (!Layer::init()) return false;
   Size win = Director::instance().winSize();
 
-  // 1. The pop-up, closed (scale 0). The blocker takes every touch that falls on it while open.
+  // The pop-up, closed (scale 0). The blocker takes every touch that falls on it while open.
   auto popup = Layer::create();
   popup->setScale(0);
   popup_ = popup.get();
@@ -53,15 +53,15 @@ bool SettingPanel::init() {
   for (Button* b : {levelSelectButton_, moreGamesButton_, closeButton_})
     b->addTouchEventListener([this](Button* button, TouchEventKind kind) { OnButtonClick(button, kind); });
 
-  // 2. Input: the panel sees every touch but keeps none from the screen below.
+  // Input: the panel sees every touch but keeps none from the screen below.
   listenForTouches(this, [this](const Touch& t) { return onTouchBegan(t); }, &touchPoint);
   listenForKeys(this, [this](KeyCode k) { onKeyReleased(k); });
   Director::instance().dispatcher().setEnabled(true);
 
-  // 3.
+  // No rectangle banner over a screen with the menu.
   Plinkad::hideRectangleBanner();
 
-  // 4. The menu button and the hidden next button. The menu button sits above the pop-up, with a
+  // The menu button and the hidden next button. The menu button sits above the pop-up, with a
   // listener of its own, so that it is asked before the pop-up's blocker swallows the touch: a
   // tap on it closes the open pop-up too.
   menuButton_ = createSprite(this, "Menu.png", portrait() ? Vec2{70, 1250} : Vec2{70, 618}, 1.1f, 1.1f, kMenuButtonZ);

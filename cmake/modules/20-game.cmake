@@ -1,9 +1,9 @@
 # The game: GameApp, screens, kitchens, shared state, helpers and the ad bridge.
-# Written against the engine's headers only.
+# Written against the engine's headers and the ad service's interface only.
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
 if(GAME_SOURCES)
   add_library(game STATIC ${GAME_SOURCES})
-  target_link_libraries(game PUBLIC engine)
+  target_link_libraries(game PUBLIC engine ad_service)
   # The app's id has one source, the Android build's gradle.properties; the store page the rate
   # button opens is named after it.
   set(_cooking_app_properties ${CMAKE_SOURCE_DIR}/android/gradle.properties)

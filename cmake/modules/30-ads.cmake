@@ -1,13 +1,16 @@
-# The ad services behind the engine's host bridge: the JNI hand-off to the Android side
-# (compiled on a desktop against the JDK's headers) and the desktop and recording services.
+# The ad service: its typed interface (all the game sees), the JNI one that calls the Android
+# side (compiled on a desktop against the JDK's headers), and the desktop and recording ones.
 
 find_package(Threads REQUIRED)
+
+add_library(ad_service STATIC ${CMAKE_SOURCE_DIR}/platform/ads/AdService.cpp)
+target_include_directories(ad_service PUBLIC ${CMAKE_SOURCE_DIR})
 
 add_library(platform_ads STATIC
   ${CMAKE_SOURCE_DIR}/platform/ads/AdServices.cpp
   ${CMAKE_SOURCE_DIR}/platform/ads/DesktopAdService.cpp
   ${CMAKE_SOURCE_DIR}/platform/ads/RecordingAdService.cpp)
-target_link_libraries(platform_ads PUBLIC engine Threads::Threads)
+target_link_libraries(platform_ads PUBLIC ad_service engine Threads::Threads)
 
 # FindJNI does not know every Debian JDK folder: unless JAVA_HOME is given, take the JDK that
 # owns the javac on the path, so that headers, libjvm and javac all come from one JDK.
@@ -30,10 +33,10 @@ endif()
 if(JNI_FOUND)
   # No libjvm here: on Android the VM is already in the process; the desktop JVM test links it.
   add_library(platform_jni STATIC
-    ${CMAKE_SOURCE_DIR}/platform/jni/JniHostBridge.cpp
+    ${CMAKE_SOURCE_DIR}/platform/jni/JniAdService.cpp
     ${CMAKE_SOURCE_DIR}/platform/jni/RewardedAdNatives.cpp)
   target_include_directories(platform_jni PUBLIC ${JNI_INCLUDE_DIRS})
-  target_link_libraries(platform_jni PUBLIC engine)
+  target_link_libraries(platform_jni PUBLIC ad_service engine)
 else()
   message(STATUS "No JDK found: the JNI bridge and its JVM test are not built")
 endif()

@@ -32,5 +32,7 @@ endfunction()
 cooking_fuzzer(store_fuzz ${CMAKE_SOURCE_DIR}/fuzz/store_fuzz.cpp)
 cooking_fuzzer(manifest_fuzz ${CMAKE_SOURCE_DIR}/fuzz/manifest_fuzz.cpp)
 cooking_fuzzer(png_header_fuzz ${CMAKE_SOURCE_DIR}/fuzz/png_header_fuzz.cpp)
-# The script parser is compiled in with the fuzzer's instrumentation (it has no other dependency).
+# The script parser is compiled in with the fuzzer's instrumentation (it needs only the names of
+# the rewarded-video events besides).
 cooking_fuzzer(script_fuzz ${CMAKE_SOURCE_DIR}/fuzz/script_fuzz.cpp ${CMAKE_SOURCE_DIR}/app/ScriptLine.cpp)
+target_link_libraries(script_fuzz PRIVATE ad_service)

@@ -10,7 +10,7 @@ namespace {
 
 struct HostService {
   std::mutex lock;
-  std::shared_ptr<HostBridge> service;
+  std::shared_ptr<AdService> service;
 };
 HostService& hostService() {
   static HostService held;
@@ -19,13 +19,13 @@ HostService& hostService() {
 
 }  // namespace
 
-void setHostAdService(std::shared_ptr<HostBridge> service) {
+void setHostAdService(std::shared_ptr<AdService> service) {
   auto& held = hostService();
   std::lock_guard guard(held.lock);
   held.service.swap(service);
 }
 
-std::shared_ptr<HostBridge> hostAdService() {
+std::shared_ptr<AdService> hostAdService() {
   auto& held = hostService();
   std::lock_guard guard(held.lock);
   return held.service;
@@ -40,7 +40,7 @@ std::optional<AdServiceKind> adServiceKindFromName(std::string_view name) {
   return std::nullopt;
 }
 
-std::shared_ptr<HostBridge> makeAdService(AdServiceKind kind) {
+std::shared_ptr<AdService> makeAdService(AdServiceKind kind) {
   switch (kind) {
     case AdServiceKind::Desktop: return std::make_shared<DesktopAdService>();
     case AdServiceKind::NoFill: return std::make_shared<DesktopAdService>(DesktopAdService::Fill::None);

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/HostBridge.h"
+#include "platform/ads/AdService.h"
 
 namespace eng {
 
@@ -18,12 +18,12 @@ enum class AdServiceKind { Desktop, NoFill, Script, None, Host };
 
 std::optional<AdServiceKind> adServiceKindFromName(std::string_view name);
 // nullptr for None, and for Host when no host handed its service over. Install the result with
-// eng::setHostBridge.
-std::shared_ptr<HostBridge> makeAdService(AdServiceKind kind);
+// eng::setAdService.
+std::shared_ptr<AdService> makeAdService(AdServiceKind kind);
 
 // The host's own ad service, kept for every launch of the game in this process (the library
 // stays loaded while the game is started again). Any thread.
-void setHostAdService(std::shared_ptr<HostBridge> service);
-std::shared_ptr<HostBridge> hostAdService();
+void setHostAdService(std::shared_ptr<AdService> service);
+std::shared_ptr<AdService> hostAdService();
 
 }  // namespace eng

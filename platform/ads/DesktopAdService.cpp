@@ -1,7 +1,6 @@
 #include "platform/ads/DesktopAdService.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/Log.h"
 
@@ -9,21 +8,6 @@ namespace eng {
 namespace {
 
 constexpr const char* kTag = "ads";
-
-// The bridge class's methods and signatures; anything else is a failed lookup.
-bool known(const char* method, const char* signature) {
-  static constexpr std::pair<const char*, const char*> kMethods[] = {
-      {"RewardVideoAD", "()V"},       {"interstitialAd", "()V"},
-      {"bannerAdTop", "()V"},         {"hideBanner", "()V"},
-      {"rectangleBannerHide", "()V"}, {"moreApps", "()V"},
-      {"showRectangleBanner", "(I)V"}, {"bannerHeight", "()Ljava/lang/String;"},
-  };
-  return std::any_of(std::begin(kMethods), std::end(kMethods), [&](const auto& m) {
-    return std::strcmp(m.first, method) == 0 && std::strcmp(m.second, signature) == 0;
-  });
-}
-
-bool is(const char* method, const char* name) { return std::strcmp(method, name) == 0; }
 
 AdClock steadyClock() {
   const auto start = std::chrono::steady_clock::now();
@@ -50,41 +34,53 @@ DesktopAdService::~DesktopAdService() {
   worker_.join();
 }
 
-bool DesktopAdService::callVoid(const char* method, const char* signature) {
-  if (!known(method, signature)) return false;
-  std::unique_lock lock(mutex_);
-  const bool filled = fill_ == Fill::Full;
-  if (is(method, "bannerAdTop")) {
-    bannerShown_ = filled;
-  } else if (is(method, "hideBanner")) {
-    bannerShown_ = false;
-  } else if (is(method, "rectangleBannerHide")) {
-    rectangleShown_ = false;
-  } else if (is(method, "interstitialAd")) {
-    if (filled) interstitialEnds_ = now() + timing_.interstitial;
-  } else if (is(method, "RewardVideoAD")) {
-    startRewardVideo();
-  } else if (is(method, "moreApps")) {
-    lock.unlock();
-    Log::debug(kTag, "more games page asked for (a desktop opens nothing)");
-  }
-  return true;
-}
-
-bool DesktopAdService::callVoidInt(const char* method, const char* signature, int arg) {
-  if (!known(method, signature)) return false;
+bool DesktopAdService::showRewardedVideo() {
   std::lock_guard lock(mutex_);
-  if (is(method, "showRectangleBanner") && fill_ == Fill::Full) {
-    rectangleShown_ = true;
-    rectanglePosition_ = arg;
-  }
+  startRewardVideo();
   return true;
 }
 
-std::optional<std::string> DesktopAdService::callString(const char* method, const char* signature) {
-  if (!known(method, signature) || !is(method, "bannerHeight")) return std::nullopt;
+bool DesktopAdService::showInterstitial() {
+  std::lock_guard lock(mutex_);
+  if (fill_ == Fill::Full) interstitialEnds_ = now() + timing_.interstitial;
+  return true;
+}
+
+bool DesktopAdService::showBanner() {
+  std::lock_guard lock(mutex_);
+  bannerShown_ = fill_ == Fill::Full;
+  return true;
+}
+
+bool DesktopAdService::hideBanner() {
+  std::lock_guard lock(mutex_);
+  bannerShown_ = false;
+  return true;
+}
+
+std::optional<std::string> DesktopAdService::bannerHeight() {
   std::lock_guard lock(mutex_);
   return bannerShown_ ? std::to_string(kBannerHeight) : std::string("0");
+}
+
+bool DesktopAdService::showRectangleBanner(int position) {
+  std::lock_guard lock(mutex_);
+  if (fill_ == Fill::Full) {
+    rectangleShown_ = true;
+    rectanglePosition_ = position;
+  }
+  return true;
+}
+
+bool DesktopAdService::hideRectangleBanner() {
+  std::lock_guard lock(mutex_);
+  rectangleShown_ = false;
+  return true;
+}
+
+bool DesktopAdService::showMoreGames() {
+  Log::debug(kTag, "more games page asked for (a desktop opens nothing)");
+  return true;
 }
 
 AdScreenState DesktopAdService::screenState() const {
@@ -122,16 +118,16 @@ void DesktopAdService::startRewardVideo() {
   // With fill, a video that is still loading is simply not shown, as the real service does.
 }
 
-std::string_view DesktopAdService::finish(Job job) {
+RewardedVideoEvent DesktopAdService::finish(Job job) {
   if (job == Job::LoadFinished) {
-    if (fill_ == Fill::None) return host_events::kRewardFailed;
+    if (fill_ == Fill::None) return RewardedVideoEvent::FailedToLoad;
     videoLoaded_ = true;
-    return host_events::kRewardLoaded;
+    return RewardedVideoEvent::Loaded;
   }
   videoPlaying_ = false;
   videoLoaded_ = false;
   schedule(timing_.reload, Job::LoadFinished);
-  return host_events::kRewardEarned;
+  return RewardedVideoEvent::Earned;
 }
 
 void DesktopAdService::run() {
@@ -151,10 +147,10 @@ void DesktopAdService::run() {
     }
     const Job job = jobs_.begin()->second;
     jobs_.erase(jobs_.begin());
-    const std::string_view event = finish(job);
+    const RewardedVideoEvent event = finish(job);
     // Delivered without the lock: the game may call straight back into the service.
     lock.unlock();
-    deliverHostEvent(event);
+    deliverRewardedVideoEvent(event);
     lock.lock();
   }
 }

@@ -12,10 +12,9 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <thread>
 
-#include "engine/HostBridge.h"
+#include "platform/ads/AdService.h"
 
 namespace eng {
 
@@ -42,7 +41,7 @@ struct DesktopAdTiming {
 // in real time.
 using AdClock = std::function<double()>;
 
-class DesktopAdService : public HostBridge {
+class DesktopAdService : public AdService {
  public:
   enum class Fill { Full, None };
   using Timing = DesktopAdTiming;
@@ -54,10 +53,15 @@ class DesktopAdService : public HostBridge {
   DesktopAdService(const DesktopAdService&) = delete;
   DesktopAdService& operator=(const DesktopAdService&) = delete;
 
-  // A method the real bridge class lacks, or a wrong signature, is a failed lookup (false).
-  bool callVoid(const char* method, const char* signature) override;
-  bool callVoidInt(const char* method, const char* signature, int arg) override;
-  std::optional<std::string> callString(const char* method, const char* signature) override;
+  bool showRewardedVideo() override;
+  bool showInterstitial() override;
+  bool showBanner() override;
+  bool hideBanner() override;
+  // "50" while the banner is shown (with fill), else "0".
+  std::optional<std::string> bannerHeight() override;
+  bool showRectangleBanner(int position) override;
+  bool hideRectangleBanner() override;
+  bool showMoreGames() override;  // only logs: a desktop opens nothing
 
   AdScreenState screenState() const;  // any thread
   // A clock given to the constructor has moved on: what has come due happens now (on the
@@ -69,7 +73,7 @@ class DesktopAdService : public HostBridge {
 
   void schedule(double seconds, Job job);  // with mutex_ held
   void startRewardVideo();                 // with mutex_ held
-  std::string_view finish(Job job);        // with mutex_ held; gives the event to deliver
+  RewardedVideoEvent finish(Job job);      // with mutex_ held; gives the event to deliver
   void run();
 
   double now() const { return clock_(); }

@@ -4,23 +4,15 @@
 
 namespace eng {
 
-bool RecordingAdService::record(const char* method, const char* signature, std::optional<int> arg) {
+bool RecordingAdService::record(AdRequest request, std::optional<int> arg) {
   std::lock_guard lock(mutex_);
-  if (missing_.count(std::string_view(method))) return false;
-  calls_.push_back({method, signature, arg, clock_ ? clock_() : 0.0});
+  if (missing_.count(request)) return false;
+  calls_.push_back({request, arg, clock_ ? clock_() : 0.0});
   return true;
 }
 
-bool RecordingAdService::callVoid(const char* method, const char* signature) {
-  return record(method, signature, std::nullopt);
-}
-
-bool RecordingAdService::callVoidInt(const char* method, const char* signature, int arg) {
-  return record(method, signature, arg);
-}
-
-std::optional<std::string> RecordingAdService::callString(const char* method, const char* signature) {
-  if (!record(method, signature, std::nullopt)) return std::nullopt;
+std::optional<std::string> RecordingAdService::bannerHeight() {
+  if (!record(AdRequest::BannerHeight)) return std::nullopt;
   std::lock_guard lock(mutex_);
   return bannerHeightText_;
 }
@@ -35,9 +27,9 @@ void RecordingAdService::setBannerHeightText(std::string text) {
   bannerHeightText_ = std::move(text);
 }
 
-void RecordingAdService::removeMethod(std::string method) {
+void RecordingAdService::removeRequest(AdRequest request) {
   std::lock_guard lock(mutex_);
-  missing_.insert(std::move(method));
+  missing_.insert(request);
 }
 
 std::vector<AdCall> RecordingAdService::calls() const {
@@ -48,7 +40,7 @@ std::vector<AdCall> RecordingAdService::calls() const {
 std::vector<std::string> RecordingAdService::methodsCalled() const {
   std::lock_guard lock(mutex_);
   std::vector<std::string> out;
-  for (const auto& c : calls_) out.push_back(c.method);
+  for (const auto& c : calls_) out.emplace_back(c.name());
   return out;
 }
 

@@ -5,15 +5,14 @@
 
 #include <memory>
 
-#include "engine/HostBridge.h"
 #include "platform/ads/AdServices.h"
-#include "platform/jni/JniHostBridge.h"
+#include "platform/jni/JniAdService.h"
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
-  // The bridge keeps the VM. It is kept as the host's ad service too, so every launch of the
+  // The service keeps the VM. It is kept as the host's ad service too, so every launch of the
   // game in this process (`--ads host`) finds it again after a relaunch took it down.
-  auto bridge = std::make_shared<eng::JniHostBridge>(vm);
-  eng::setHostAdService(bridge);
-  eng::setHostBridge(bridge);
+  auto service = std::make_shared<eng::JniAdService>(vm);
+  eng::setHostAdService(service);
+  eng::setAdService(service);
   return JNI_VERSION_1_6;
 }

@@ -1,19 +1,19 @@
 #include "platform/jni/RewardedAdNatives.h"
 
-#include "engine/HostBridge.h"
+#include "platform/ads/AdService.h"
 
 extern "C" {
 
 JNIEXPORT void JNICALL Java_com_sdk_plinkad_PlinkadRewardedAdmob_PlinkadOnRewardADLoaded(JNIEnv*, jclass) {
-  eng::deliverHostEvent(eng::host_events::kRewardLoaded);
+  eng::deliverRewardedVideoEvent(eng::RewardedVideoEvent::Loaded);
 }
 
 JNIEXPORT void JNICALL Java_com_sdk_plinkad_PlinkadRewardedAdmob_PlinkadOnRewardAdFailedToLoad(JNIEnv*, jclass) {
-  eng::deliverHostEvent(eng::host_events::kRewardFailed);
+  eng::deliverRewardedVideoEvent(eng::RewardedVideoEvent::FailedToLoad);
 }
 
 JNIEXPORT void JNICALL Java_com_sdk_plinkad_PlinkadRewardedAdmob_PlinkadOnUserEarnedReward(JNIEnv*, jclass) {
-  eng::deliverHostEvent(eng::host_events::kRewardEarned);
+  eng::deliverRewardedVideoEvent(eng::RewardedVideoEvent::Earned);
 }
 
 }  // extern "C"

@@ -1,7 +1,7 @@
 #pragma once
 // The three natives that the Android side's rewarded-video class
 // (com.sdk.plinkad.PlinkadRewardedAdmob) calls, on any thread. Each hands its event to
-// eng::deliverHostEvent (reward-loaded, reward-failed, reward-earned).
+// eng::deliverRewardedVideoEvent (loaded, failed to load, earned).
 #include <jni.h>
 
 extern "C" {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/GameSession.h"
-#include "engine/HostBridge.h"
+#include "platform/ads/AdService.h"
 #include "platform/ads/AdServices.h"
 #include "platform/ads/RecordingAdService.h"
 #include "tests/app/Subprocess.h"
@@ -24,15 +24,15 @@ TEST(HostAdService, EveryLaunchOfAHostRunUsesTheServiceTheHostHandedOver) {
     settings.ads = eng::AdServiceKind::Host;
     app::GameSession session(settings);
     session.boot();
-    EXPECT_EQ(eng::hostBridge(), host);
+    EXPECT_EQ(eng::adService(), host);
     EXPECT_FALSE(host->methodsCalled().empty()) << "the title screen hides the banners through it";
 
     host->clearCalls();
     session.relaunch();
-    EXPECT_EQ(eng::hostBridge(), host);
+    EXPECT_EQ(eng::adService(), host);
     EXPECT_FALSE(host->methodsCalled().empty());
     session.shutdown();
-    EXPECT_EQ(eng::hostBridge(), nullptr);
+    EXPECT_EQ(eng::adService(), nullptr);
   }
   EXPECT_EQ(eng::hostAdService(), host) << "kept for a later start in the same process";
   eng::setHostAdService(nullptr);

@@ -60,7 +60,7 @@ TEST(BurgerLevel, TheAutoplayPlaysLevelFourFromTheTitleScreenThroughTheVideoToTh
   ASSERT_FALSE(eng::userSettings().getBool(levelOpenKey(4)));
   Recorder rec{h, nullptr, {}, false, {}};
   autoplay::Driver driver([&] { rec.step(); });
-  driver.scriptAds([](std::string_view event) { eng::RecordingAdService::fire(event); });
+  driver.scriptAds([](eng::RewardedVideoEvent event) { eng::RecordingAdService::fire(event); });
   autoplay::Result result = autoplay::run(driver, 4, 4, 900);
   ASSERT_TRUE(result.ok) << result.message;
   EXPECT_EQ(result.levelsFinished, 1);

@@ -50,7 +50,7 @@ struct Game {
   int whichLevelBefore = whichLevel;
 
   Game() {
-    driver.scriptAds([](std::string_view event) { eng::RecordingAdService::fire(event); });
+    driver.scriptAds([](eng::RewardedVideoEvent event) { eng::RecordingAdService::fire(event); });
   }
 
   static int levelOf(const std::string& screen) {
@@ -109,7 +109,7 @@ std::string describe(const std::vector<std::pair<int, int>>& runs) {
 
 TEST(WholeGame, TheLevelSelectOpensTheLockedLevelsByRewardedVideosBeforeTheFirstLevel) {
   Game g;
-  g.driver.adEvent(eng::host_events::kRewardLoaded);
+  g.driver.adEvent(eng::RewardedVideoEvent::Loaded);
   auto title = autoplay::playerFor("MainScreen");
   auto levels = autoplay::playerFor("Level_Screen");
   ASSERT_TRUE(title && levels);

@@ -22,14 +22,14 @@ constexpr Vec2 kHome{86, 674};
 constexpr Vec2 kWatch{702, 226};
 constexpr Vec2 kClose{916, 600};
 
-void fireFromAnotherThread(std::string_view event) {
+void fireFromAnotherThread(RewardedVideoEvent event) {
   std::thread([event] { RecordingAdService::fire(event); }).join();
 }
 
 // Opens the level select on the running game, a rewarded video loaded before or not, and
 // waits until the buttons have unfolded.
 Level_Screen* openLevelSelect(GameHarness& h, bool videoLoaded) {
-  if (videoLoaded) RecordingAdService::fire(host_events::kRewardLoaded);
+  if (videoLoaded) RecordingAdService::fire(RewardedVideoEvent::Loaded);
   Director::instance().replaceScene(Level_Screen::createScene());
   h.step();
   auto* screen = dynamic_cast<Level_Screen*>(h.scene()->children().front().get());
@@ -46,7 +46,7 @@ void watchVideoFor(GameHarness& h, int level) {
   h.tap(kLevel[level]);
   h.advance(0.3);
   h.tap(kWatch);
-  fireFromAnotherThread(host_events::kRewardEarned);
+  fireFromAnotherThread(RewardedVideoEvent::Earned);
   h.advance(0.3);
 }
 }  // namespace
@@ -65,7 +65,7 @@ TEST(LevelSelect, BuildingHidesTheBannersAndSendsEveryKitchenToItsFirstStage) {
   for (const std::string& name : Assets::instance().missing())  // sound files land later; pictures must not
     EXPECT_TRUE(name.ends_with(".mp3")) << name << " is missing";
   // Nothing is listening until a video is asked for.
-  RecordingAdService::fire(host_events::kRewardEarned);
+  RecordingAdService::fire(RewardedVideoEvent::Earned);
   EXPECT_FALSE(isVideoWatch);
 }
 
@@ -154,7 +154,7 @@ TEST(LevelSelect, VideosWatchedForFourThenFiveOpenBothForGood) {
   h.tap(kWatch);
   EXPECT_EQ(h.adMethods(), std::vector<std::string>{"RewardVideoAD"});
   EXPECT_TRUE(screen->isPopupOpen());  // the offer stays up while the video plays
-  fireFromAnotherThread(host_events::kRewardEarned);
+  fireFromAnotherThread(RewardedVideoEvent::Earned);
   h.advance(0.3);
   EXPECT_FALSE(screen->isPopupOpen());
   EXPECT_FALSE(screen->isLocked(4));
@@ -263,7 +263,7 @@ TEST(LevelSelect, ARewardWithNoLevelChosenOpensNothingAndIsDropped) {
   Level_Screen* screen = openLevelSelect(h, true);
   EXPECT_FALSE(isVideoWatch);
   Plinkad::setPlinkadRewardListener(screen);  // and one that arrives here, from another thread
-  fireFromAnotherThread(host_events::kRewardEarned);
+  fireFromAnotherThread(RewardedVideoEvent::Earned);
   h.advance(0.3);
   EXPECT_FALSE(isVideoWatch);
   EXPECT_EQ(screen->chosenLevel(), 0);
@@ -301,7 +301,7 @@ TEST(LevelSelectThreads, ARewardAfterTheScreenWasLeftChangesNothing) {
     }
     h.advance(2.5);
     ASSERT_TRUE(alive.expired());
-    fireFromAnotherThread(host_events::kRewardEarned);
+    fireFromAnotherThread(RewardedVideoEvent::Earned);
     h.advance(0.3);
     EXPECT_FALSE(isVideoWatch);
     EXPECT_FALSE(userSettings().getBool(levelOpenKey(4)));
@@ -317,7 +317,7 @@ TEST(LevelSelectThreads, ScreensDestroyedWhileRewardsArriveFromAnotherThread) {
   std::atomic<int> fired{0};
   std::thread adService([&] {
     while (!stop) {
-      RecordingAdService::fire(host_events::kRewardEarned);
+      RecordingAdService::fire(RewardedVideoEvent::Earned);
       ++fired;
     }
   });
@@ -330,6 +330,6 @@ TEST(LevelSelectThreads, ScreensDestroyedWhileRewardsArriveFromAnotherThread) {
   stop = true;
   adService.join();
   isVideoWatch = false;
-  fireFromAnotherThread(host_events::kRewardEarned);
+  fireFromAnotherThread(RewardedVideoEvent::Earned);
   EXPECT_FALSE(isVideoWatch);
 }

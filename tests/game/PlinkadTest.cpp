@@ -12,25 +12,26 @@
 #include <string>
 #include <vector>
 
-#include "engine/HostBridge.h"
 #include "game/GlobalVariables.h"
 #include "game/SharedStateReset.h"
+#include "platform/ads/AdService.h"
 #include "platform/ads/RecordingAdService.h"
 
 namespace {
 
 using eng::RecordingAdService;
-namespace events = eng::host_events;
+using Event = eng::RewardedVideoEvent;
+using eng::AdRequest;
 
 class PlinkadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     resetSharedStateForTests();
     Plinkad::connectHostEvents();
-    eng::setHostBridge(service);
+    eng::setAdService(service);
   }
   void TearDown() override {
-    eng::setHostBridge(nullptr);
+    eng::setAdService(nullptr);
     resetSharedStateForTests();
   }
   std::shared_ptr<RecordingAdService> service = std::make_shared<RecordingAdService>();
@@ -51,25 +52,25 @@ struct RecordingListener : PlinkadRewardListener {
   bool actLikeLevelSelect = false;
 };
 
-TEST_F(PlinkadTest, EachOperationCallsItsHostMethodInOrder) {
+TEST_F(PlinkadTest, EachOperationAsksTheServiceForItsRequestInOrder) {
   double now = 0;
   service->setClock([&] { return now; });
   struct Case {
     std::function<void()> operation;
-    const char* method;
-    const char* signature;
+    AdRequest request;
+    const char* recordedAs;  // what dumps and tests read
     std::optional<int> arg;
   };
   const Case cases[] = {
-      {Plinkad::showRewardAds, "RewardVideoAD", "()V", std::nullopt},
-      {Plinkad::showInterstitialAds, "interstitialAd", "()V", std::nullopt},
-      {Plinkad::showBannerAdsTop, "bannerAdTop", "()V", std::nullopt},
-      {Plinkad::hideBannerAds, "hideBanner", "()V", std::nullopt},
-      {[] { Plinkad::getBannerHeight(); }, "bannerHeight", "()Ljava/lang/String;", std::nullopt},
-      {[] { Plinkad::showRectangleBanner(Plinkad::rectangleBannerPostion); }, "showRectangleBanner",
-       "(I)V", 4},
-      {Plinkad::hideRectangleBanner, "rectangleBannerHide", "()V", std::nullopt},
-      {Plinkad::showMoreApps, "moreApps", "()V", std::nullopt},
+      {Plinkad::showRewardAds, AdRequest::ShowRewardedVideo, "RewardVideoAD", std::nullopt},
+      {Plinkad::showInterstitialAds, AdRequest::ShowInterstitial, "interstitialAd", std::nullopt},
+      {Plinkad::showBannerAdsTop, AdRequest::ShowBanner, "bannerAdTop", std::nullopt},
+      {Plinkad::hideBannerAds, AdRequest::HideBanner, "hideBanner", std::nullopt},
+      {[] { Plinkad::getBannerHeight(); }, AdRequest::BannerHeight, "bannerHeight", std::nullopt},
+      {[] { Plinkad::showRectangleBanner(Plinkad::rectangleBannerPostion); }, AdRequest::ShowRectangleBanner,
+       "showRectangleBanner", 4},
+      {Plinkad::hideRectangleBanner, AdRequest::HideRectangleBanner, "rectangleBannerHide", std::nullopt},
+      {Plinkad::showMoreApps, AdRequest::ShowMoreGames, "moreApps", std::nullopt},
   };
   for (const auto& c : cases) {
     now += 0.5;
@@ -79,18 +80,28 @@ TEST_F(PlinkadTest, EachOperationCallsItsHostMethodInOrder) {
   const auto calls = service->calls();
   ASSERT_EQ(calls.size(), std::size(cases));
   for (std::size_t i = 0; i < calls.size(); ++i) {
-    SCOPED_TRACE(cases[i].method);
-    EXPECT_EQ(calls[i].method, cases[i].method);
-    EXPECT_EQ(calls[i].signature, cases[i].signature);
+    SCOPED_TRACE(cases[i].recordedAs);
+    EXPECT_EQ(calls[i].request, cases[i].request);
+    EXPECT_EQ(calls[i].name(), cases[i].recordedAs);
     EXPECT_EQ(calls[i].arg, cases[i].arg);
     EXPECT_DOUBLE_EQ(calls[i].time, 0.5 * static_cast<double>(i + 1));
   }
 }
 
-TEST_F(PlinkadTest, AMissingMethodIsSkippedAndGivesNoBannerHeight) {
+TEST(AdServiceNames, EveryEventNameReadsBackAsItsEventAndNothingElseDoes) {
+  for (Event event : eng::kRewardedVideoEvents)
+    EXPECT_EQ(eng::rewardedVideoEventFromName(eng::rewardedVideoEventName(event)), event);
+  EXPECT_EQ(eng::rewardedVideoEventName(Event::Loaded), "reward-loaded");
+  EXPECT_EQ(eng::rewardedVideoEventName(Event::FailedToLoad), "reward-failed");
+  EXPECT_EQ(eng::rewardedVideoEventName(Event::Earned), "reward-earned");
+  for (const char* other : {"", "reward", "Reward-Loaded", "reward-loaded ", "something-else"})
+    EXPECT_EQ(eng::rewardedVideoEventFromName(other), std::nullopt) << other;
+}
+
+TEST_F(PlinkadTest, ARequestTheServiceLacksIsSkippedAndGivesNoBannerHeight) {
   service->setBannerHeightText("50");
-  service->removeMethod("bannerHeight");
-  service->removeMethod("interstitialAd");
+  service->removeRequest(AdRequest::BannerHeight);
+  service->removeRequest(AdRequest::ShowInterstitial);
 
   EXPECT_EQ(Plinkad::getBannerHeight(), 0);
   Plinkad::showInterstitialAds();
@@ -98,7 +109,7 @@ TEST_F(PlinkadTest, AMissingMethodIsSkippedAndGivesNoBannerHeight) {
   EXPECT_EQ(service->methodsCalled(), std::vector<std::string>{"bannerAdTop"});
 
   // With no host at all every operation is a quiet no-op.
-  eng::setHostBridge(nullptr);
+  eng::setAdService(nullptr);
   Plinkad::showRewardAds();
   Plinkad::showRectangleBanner(4);
   EXPECT_EQ(Plinkad::getBannerHeight(), 0);
@@ -138,16 +149,16 @@ TEST_F(PlinkadTest, BannerHeightTextReadsLikeAFormattedIntegerRead) {
 }
 
 TEST_F(PlinkadTest, RewardLoadedSetsLockManageWithOrWithoutListener) {
-  RecordingAdService::fire(events::kRewardFailed);
-  RecordingAdService::fire(events::kRewardEarned);
+  RecordingAdService::fire(Event::FailedToLoad);
+  RecordingAdService::fire(Event::Earned);
   EXPECT_FALSE(LockManage);
-  RecordingAdService::fire(events::kRewardLoaded);
+  RecordingAdService::fire(Event::Loaded);
   EXPECT_TRUE(LockManage);
 
   LockManage = false;
   RecordingListener listener;
   Plinkad::setPlinkadRewardListener(&listener);
-  RecordingAdService::fire(events::kRewardLoaded);
+  RecordingAdService::fire(Event::Loaded);
   EXPECT_TRUE(LockManage);
   EXPECT_EQ(listener.calls, std::vector<std::string>{"loaded"});
   Plinkad::removePlinkadRewardListener();
@@ -156,10 +167,9 @@ TEST_F(PlinkadTest, RewardLoadedSetsLockManageWithOrWithoutListener) {
 TEST_F(PlinkadTest, EachEventReachesItsOwnCallback) {
   RecordingListener listener;
   Plinkad::setPlinkadRewardListener(&listener);
-  RecordingAdService::fire(events::kRewardEarned);
-  RecordingAdService::fire(events::kRewardFailed);
-  RecordingAdService::fire(events::kRewardLoaded);
-  RecordingAdService::fire("something-else");
+  RecordingAdService::fire(Event::Earned);
+  RecordingAdService::fire(Event::FailedToLoad);
+  RecordingAdService::fire(Event::Loaded);
   EXPECT_EQ(listener.calls, (std::vector<std::string>{"earned", "failed", "loaded"}));
   Plinkad::removePlinkadRewardListener();
 
@@ -185,15 +195,15 @@ TEST_F(PlinkadTest, ARewardAfterTheListenerLeftChangesNothing) {
 
   Plinkad::setPlinkadRewardListener(&levelSelect);
   Plinkad::removePlinkadRewardListener();  // the screen was left
-  RecordingAdService::fire(events::kRewardEarned);
+  RecordingAdService::fire(Event::Earned);
   EXPECT_TRUE(levelSelect.calls.empty());
   EXPECT_FALSE(isVideoWatch);
 
   // Watched for real: the reward arrives once, the listener removes itself, a second
   // earned event (for a video the player did not start here) reaches nobody.
   Plinkad::setPlinkadRewardListener(&levelSelect);
-  RecordingAdService::fire(events::kRewardEarned);
-  RecordingAdService::fire(events::kRewardEarned);
+  RecordingAdService::fire(Event::Earned);
+  RecordingAdService::fire(Event::Earned);
   EXPECT_EQ(levelSelect.calls, std::vector<std::string>{"earned"});
   EXPECT_TRUE(isVideoWatch);
 }
@@ -202,7 +212,7 @@ TEST_F(PlinkadTest, OnlyTheLatestListenerIsTold) {
   RecordingListener first, second;
   Plinkad::setPlinkadRewardListener(&first);
   Plinkad::setPlinkadRewardListener(&second);
-  RecordingAdService::fire(events::kRewardLoaded);
+  RecordingAdService::fire(Event::Loaded);
   EXPECT_TRUE(first.calls.empty());
   EXPECT_EQ(second.calls, std::vector<std::string>{"loaded"});
 
@@ -211,7 +221,7 @@ TEST_F(PlinkadTest, OnlyTheLatestListenerIsTold) {
     RecordingListener shortLived;
     Plinkad::setPlinkadRewardListener(&shortLived);
   }
-  RecordingAdService::fire(events::kRewardEarned);
+  RecordingAdService::fire(Event::Earned);
   EXPECT_EQ(second.calls.size(), 1u);
 }
 

@@ -11,11 +11,11 @@
 #include <thread>
 #include <vector>
 
-#include "engine/HostBridge.h"
 #include "game/GlobalVariables.h"
 #include "game/Plinkad.h"
 #include "game/SharedStateReset.h"
-#include "platform/jni/JniHostBridge.h"
+#include "platform/ads/AdService.h"
+#include "platform/jni/JniAdService.h"
 
 // Lets the JVM treat this executable as the library "cookingtest" that the Java stand-in
 // loads, so it finds the exported natives by their JNI names.
@@ -103,12 +103,12 @@ class JniRoundTrip : public ::testing::Test {
     ASSERT_NE(jvm(), nullptr) << "could not start the JVM";
     resetSharedStateForTests();
     Plinkad::connectHostEvents();
-    eng::setHostBridge(std::make_shared<eng::JniHostBridge>(jvm()));
+    eng::setAdService(std::make_shared<eng::JniAdService>(jvm()));
     takeJavaCalls();
   }
   void TearDown() override {
     callStatic(kBridgeClass, "setThrowOnCall", "(Z)V", JNI_FALSE);
-    eng::setHostBridge(nullptr);
+    eng::setAdService(nullptr);
     resetSharedStateForTests();
   }
 };
@@ -141,25 +141,27 @@ TEST_F(JniRoundTrip, BannerHeightTextComesBackFromJava) {
 }
 
 TEST_F(JniRoundTrip, AFailedLookupOrAJavaExceptionSkipsTheCallCleanly) {
-  eng::setHostBridge(std::make_shared<eng::JniHostBridge>(jvm(), "com/sdk/plinkad/NoSuchBridge"));
-  setJavaBannerHeight("50");
+  // No such class, then a class without the bridge's methods (the rewarded-video class).
+  for (const char* bridgeClass : {"com/sdk/plinkad/NoSuchBridge", "com/sdk/plinkad/PlinkadRewardedAdmob"}) {
+    SCOPED_TRACE(bridgeClass);
+    eng::JniAdService wrong(jvm(), bridgeClass);
+    setJavaBannerHeight("50");
+    EXPECT_EQ(wrong.bannerHeight(), std::nullopt);
+    EXPECT_FALSE(wrong.showInterstitial());
+    EXPECT_FALSE(wrong.showRectangleBanner(4));
+    EXPECT_FALSE(env()->ExceptionCheck());
+  }
+  eng::setAdService(std::make_shared<eng::JniAdService>(jvm(), "com/sdk/plinkad/NoSuchBridge"));
   EXPECT_EQ(Plinkad::getBannerHeight(), 0);
-  Plinkad::showInterstitialAds();
-  EXPECT_FALSE(env()->ExceptionCheck());
-
-  eng::JniHostBridge bridge(jvm());
-  EXPECT_FALSE(bridge.callVoid("bannerAdTop", "(I)V")) << "wrong signature";
-  EXPECT_FALSE(bridge.callVoid("noSuchMethod", "()V"));
-  EXPECT_EQ(bridge.callString("bannerHeight", "()I"), std::nullopt);
-  EXPECT_FALSE(env()->ExceptionCheck());
   EXPECT_EQ(takeJavaCalls(), "");
 
   // A Java method that throws: the exception is cleared, the height reads 0, the next call works.
+  eng::JniAdService service(jvm());
   callStatic(kBridgeClass, "setThrowOnCall", "(Z)V", JNI_TRUE);
-  EXPECT_EQ(bridge.callString("bannerHeight", "()Ljava/lang/String;"), std::nullopt);
+  EXPECT_EQ(service.bannerHeight(), std::nullopt);
   EXPECT_FALSE(env()->ExceptionCheck());
   callStatic(kBridgeClass, "setThrowOnCall", "(Z)V", JNI_FALSE);
-  EXPECT_TRUE(bridge.callVoid("hideBanner", "()V"));
+  EXPECT_TRUE(service.hideBanner());
   EXPECT_EQ(takeJavaCalls(), "bannerHeight\nhideBanner");
 }
 

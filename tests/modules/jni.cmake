@@ -21,14 +21,16 @@ if(TARGET platform_jni AND TARGET game AND JAVA_JVM_LIBRARY AND NOT COOKING_TSAN
     COMMENT "Compiling the Java stand-ins of the ad bridge and the library harness")
   add_custom_target(jni_test_classes DEPENDS ${_jni_class_files})
 
-  add_executable(jni_round_trip_tests ${CMAKE_CURRENT_SOURCE_DIR}/jni/JniRoundTripTest.cpp)
+  add_executable(jni_round_trip_tests ${CMAKE_CURRENT_SOURCE_DIR}/jni/JniRoundTripTest.cpp
+                                      ${CMAKE_CURRENT_SOURCE_DIR}/jni/JavaBridgeSourceTest.cpp)
   add_dependencies(jni_round_trip_tests jni_test_classes)
   # The whole JNI library, so the three natives are in the executable even though nothing in it
   # calls them; exported so that the JVM can find them by name.
   target_link_libraries(jni_round_trip_tests PRIVATE
-    "$<LINK_LIBRARY:WHOLE_ARCHIVE,platform_jni>" game ${JAVA_JVM_LIBRARY} GTest::gtest_main)
+    "$<LINK_LIBRARY:WHOLE_ARCHIVE,platform_jni>" game ${JAVA_JVM_LIBRARY} ${CMAKE_DL_LIBS} GTest::gtest_main)
   set_target_properties(jni_round_trip_tests PROPERTIES ENABLE_EXPORTS ON)
-  target_compile_definitions(jni_round_trip_tests PRIVATE JNI_TEST_CLASS_PATH="${_jni_classes}")
+  target_compile_definitions(jni_round_trip_tests PRIVATE JNI_TEST_CLASS_PATH="${_jni_classes}"
+                                                         COOKING_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   # Under the address sanitizer: the JVM is never shut down, so its own allocations would all be
   # reported as leaks; and it uses SIGSEGV on purpose (null checks, safepoint polls), so its
   # own handler must keep the signal rather than the sanitizer's.

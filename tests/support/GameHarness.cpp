@@ -1,6 +1,6 @@
 #include "tests/support/GameHarness.h"
 
-#include "engine/HostBridge.h"
+#include "platform/ads/AdService.h"
 #include "engine/UserSettings.h"
 #include "game/GameApp.h"
 #include "game/Plinkad.h"
@@ -11,7 +11,7 @@ namespace testing_support {
 GameHarness::GameHarness(eng::Size window, bool launchNow) : Harness(window) {
   ads_ = std::make_shared<eng::RecordingAdService>();
   ads_->setClock([] { return eng::Director::instance().time(); });
-  eng::setHostBridge(ads_);
+  eng::setAdService(ads_);
   Plinkad::connectHostEvents();
   resetSharedStateForTests();
   if (launchNow) launch();
@@ -21,7 +21,7 @@ GameHarness::~GameHarness() {
   eng::Director::instance().reset();
   cookingNativeShutdown();
   Plinkad::removePlinkadRewardListener();
-  eng::setHostBridge(nullptr);
+  eng::setAdService(nullptr);
   resetSharedStateForTests();
 }
 

@@ -7,15 +7,15 @@
 #include <thread>
 #include <vector>
 
-#include "engine/HostBridge.h"
 #include "game/GlobalVariables.h"
 #include "game/Plinkad.h"
 #include "game/SharedStateReset.h"
+#include "platform/ads/AdService.h"
 #include "platform/ads/RecordingAdService.h"
 
 namespace {
 
-namespace events = eng::host_events;
+using Event = eng::RewardedVideoEvent;
 
 // Notes whether any callback reached it after its removal had returned, and whether
 // LockManage was already set when it heard of a loaded video.
@@ -56,9 +56,9 @@ TEST_F(AdCallbacks, NoListenerIsCalledAfterItsRemovalReturned) {
     firing.emplace_back([&] {
       while (!go) std::this_thread::yield();
       for (int i = 0; i < kRoundsPerThread; ++i) {
-        eng::RecordingAdService::fire(events::kRewardLoaded);
-        eng::RecordingAdService::fire(events::kRewardFailed);
-        eng::RecordingAdService::fire(events::kRewardEarned);
+        eng::RecordingAdService::fire(Event::Loaded);
+        eng::RecordingAdService::fire(Event::FailedToLoad);
+        eng::RecordingAdService::fire(Event::Earned);
       }
     });
   }
@@ -90,7 +90,7 @@ TEST_F(AdCallbacks, NoListenerIsCalledAfterItsRemovalReturned) {
 TEST_F(AdCallbacks, EveryLoadedEventFromAnotherThreadSetsLockManage) {
   for (int i = 0; i < 200; ++i) {
     LockManage = false;
-    std::thread([] { eng::RecordingAdService::fire(events::kRewardLoaded); }).join();
+    std::thread([] { eng::RecordingAdService::fire(Event::Loaded); }).join();
     ASSERT_TRUE(LockManage) << "round " << i;
   }
 }
@@ -115,7 +115,7 @@ TEST_F(AdCallbacks, AListenerThatRemovesItselfHearsOneRewardOnly) {
     std::vector<std::thread> firing;
     for (int t = 0; t < 4; ++t)
       firing.emplace_back([] {
-        for (int i = 0; i < 20; ++i) eng::RecordingAdService::fire(events::kRewardEarned);
+        for (int i = 0; i < 20; ++i) eng::RecordingAdService::fire(Event::Earned);
       });
     // Meanwhile the main thread's poll reads the flag, as the level select's does.
     while (!isVideoWatch) std::this_thread::yield();

@@ -14,10 +14,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/HostBridge.h"
 #include "game/GlobalVariables.h"
 #include "game/Plinkad.h"
 #include "game/SharedStateReset.h"
+#include "platform/ads/AdService.h"
 
 namespace {
 
@@ -48,13 +48,13 @@ struct ClockedService {
   void advance(double seconds) { time.advance(ads, seconds); }
 };
 
-// Collects the host events, from whatever thread delivers them.
+// Collects the rewarded-video events by name, from whatever thread delivers them.
 class EventLog {
  public:
   EventLog() {
-    eng::setHostEventHandler([this](std::string_view e) {
+    eng::setRewardedVideoHandler([this](eng::RewardedVideoEvent e) {
       std::lock_guard lock(mutex_);
-      events_.emplace_back(e);
+      events_.emplace_back(eng::rewardedVideoEventName(e));
       threads_.push_back(std::this_thread::get_id());
       changed_.notify_all();
     });
@@ -81,31 +81,26 @@ class EventLog {
 TEST(DesktopAdService, BannersShowAndHideWithTheirHeight) {
   ClockedService service(DesktopAdService::Fill::Full);
   DesktopAdService& ads = service.ads;
-  EXPECT_EQ(ads.callString("bannerHeight", "()Ljava/lang/String;"), "0");
-  EXPECT_TRUE(ads.callVoid("bannerAdTop", "()V"));
-  EXPECT_EQ(ads.callString("bannerHeight", "()Ljava/lang/String;"), "50");
-  EXPECT_TRUE(ads.callVoidInt("showRectangleBanner", "(I)V", 4));
+  EXPECT_EQ(ads.bannerHeight(), "0");
+  EXPECT_TRUE(ads.showBanner());
+  EXPECT_EQ(ads.bannerHeight(), "50");
+  EXPECT_TRUE(ads.showRectangleBanner(4));
   auto shown = ads.screenState();
   EXPECT_TRUE(shown.bannerShown);
   EXPECT_EQ(shown.bannerHeight, 50);
   EXPECT_TRUE(shown.rectangleShown);
   EXPECT_EQ(shown.rectanglePosition, 4);
 
-  EXPECT_TRUE(ads.callVoid("hideBanner", "()V"));
-  EXPECT_TRUE(ads.callVoid("rectangleBannerHide", "()V"));
-  EXPECT_EQ(ads.callString("bannerHeight", "()Ljava/lang/String;"), "0");
+  EXPECT_TRUE(ads.hideBanner());
+  EXPECT_TRUE(ads.hideRectangleBanner());
+  EXPECT_EQ(ads.bannerHeight(), "0");
   EXPECT_FALSE(ads.screenState().rectangleShown);
-
-  // The real bridge class has no such method, or not with that signature.
-  EXPECT_FALSE(ads.callVoid("bannerAdBottom", "()V"));
-  EXPECT_FALSE(ads.callVoid("showRectangleBanner", "()V"));
-  EXPECT_EQ(ads.callString("bannerHeight", "()I"), std::nullopt);
 }
 
 TEST(DesktopAdService, AnInterstitialClosesItselfAfterItsTime) {
   ClockedService service(DesktopAdService::Fill::Full);
   DesktopAdService& ads = service.ads;
-  ads.callVoid("interstitialAd", "()V");
+  ads.showInterstitial();
   EXPECT_DOUBLE_EQ(ads.screenState().interstitialSecondsLeft, kTiming.interstitial);
   service.advance(kTiming.interstitial - 0.5);
   EXPECT_DOUBLE_EQ(ads.screenState().interstitialSecondsLeft, 0.5);
@@ -120,10 +115,10 @@ TEST(DesktopAdService, ARewardedVideoLoadsPlaysRewardsAndReloadsFromItsOwnThread
   service.advance(kTiming.firstLoad);
   EXPECT_EQ(log.waitFor(1), std::vector<std::string>{"reward-loaded"});
 
-  EXPECT_TRUE(ads.callVoid("RewardVideoAD", "()V"));
+  EXPECT_TRUE(ads.showRewardedVideo());
   EXPECT_DOUBLE_EQ(ads.screenState().rewardVideoSecondsLeft, kTiming.rewardVideo);
   service.advance(1.0);
-  ads.callVoid("RewardVideoAD", "()V");  // a second tap while it plays starts nothing new
+  ads.showRewardedVideo();  // a second tap while it plays starts nothing new
   EXPECT_DOUBLE_EQ(ads.screenState().rewardVideoSecondsLeft, kTiming.rewardVideo - 1.0);
   service.advance(kTiming.rewardVideo - 1.0);
   EXPECT_EQ(log.waitFor(2), (std::vector<std::string>{"reward-loaded", "reward-earned"}));
@@ -139,16 +134,16 @@ TEST(DesktopAdService, WithoutFillNothingShowsAndVideosFailToLoad) {
   DesktopAdService& ads = service.ads;
   service.advance(kTiming.firstLoad);
   EXPECT_EQ(log.waitFor(1), std::vector<std::string>{"reward-failed"});
-  ads.callVoid("bannerAdTop", "()V");
-  ads.callVoidInt("showRectangleBanner", "(I)V", 4);
-  ads.callVoid("interstitialAd", "()V");
-  EXPECT_EQ(ads.callString("bannerHeight", "()Ljava/lang/String;"), "0");
+  ads.showBanner();
+  ads.showRectangleBanner(4);
+  ads.showInterstitial();
+  EXPECT_EQ(ads.bannerHeight(), "0");
   auto state = ads.screenState();
   EXPECT_FALSE(state.bannerShown);
   EXPECT_FALSE(state.rectangleShown);
   EXPECT_EQ(state.interstitialSecondsLeft, 0.0);
 
-  ads.callVoid("RewardVideoAD", "()V");  // asks for another load, which fails again
+  ads.showRewardedVideo();  // asks for another load, which fails again
   service.advance(kTiming.reload);
   EXPECT_EQ(log.waitFor(2), (std::vector<std::string>{"reward-failed", "reward-failed"}));
 }
@@ -159,13 +154,13 @@ TEST(DesktopAdService, TheGameHearsAboutTheVideoAndCanBeStoppedMidPlay) {
   {
     TestClock time;
     auto ads = std::make_shared<DesktopAdService>(DesktopAdService::Fill::Full, kTiming, time.clock());
-    eng::setHostBridge(ads);
+    eng::setAdService(ads);
     time.advance(*ads, kTiming.firstLoad);
     // The event comes from the service's thread: wait for it (at most 10 s).
     for (int i = 0; i < 10000 && !LockManage; ++i) std::this_thread::sleep_for(1ms);
     EXPECT_TRUE(LockManage) << "the first video loads shortly after start";
     Plinkad::showRewardAds();
-    eng::setHostBridge(nullptr);  // quitting while the video plays: the thread is joined here
+    eng::setAdService(nullptr);  // quitting while the video plays: the thread is joined here
   }
   resetSharedStateForTests();
 }

@@ -1,4 +1,4 @@
-#include "platform/jni/JniHostBridge.h"
+#include "platform/jni/JniAdService.h"
 
 #include <utility>
 
@@ -18,10 +18,10 @@ thread_local ThreadAttachment attachment;
 
 }  // namespace
 
-JniHostBridge::JniHostBridge(JavaVM* vm, std::string bridgeClass)
+JniAdService::JniAdService(JavaVM* vm, std::string bridgeClass)
     : vm_(vm), bridgeClass_(std::move(bridgeClass)) {}
 
-JNIEnv* JniHostBridge::env() {
+JNIEnv* JniAdService::env() {
   if (!vm_) return nullptr;
   JNIEnv* env = nullptr;
   const jint got = vm_->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
@@ -36,8 +36,9 @@ JNIEnv* JniHostBridge::env() {
   return env;
 }
 
-std::optional<JniHostBridge::Target> JniHostBridge::lookup(JNIEnv* env, const char* method,
-                                                           const char* signature) {
+std::optional<JniAdService::Target> JniAdService::lookup(JNIEnv* env, const jni::BridgeMethod& m) {
+  const char* method = m.name;
+  const char* signature = m.signature;
   jclass cls = env->FindClass(bridgeClass_.c_str());
   if (!cls) {
     env->ExceptionClear();
@@ -55,39 +56,33 @@ std::optional<JniHostBridge::Target> JniHostBridge::lookup(JNIEnv* env, const ch
   return Target{cls, id};
 }
 
-bool JniHostBridge::clearThrown(JNIEnv* env, const char* method) {
+bool JniAdService::clearThrown(JNIEnv* env, const jni::BridgeMethod& m) {
   if (!env->ExceptionCheck()) return false;
   env->ExceptionClear();
-  Log::errorOnce(std::string("jni-throw:") + method, std::string("ad bridge method threw: ") + method);
+  Log::errorOnce(std::string("jni-throw:") + m.name, std::string("ad bridge method threw: ") + m.name);
   return true;
 }
 
-bool JniHostBridge::callVoid(const char* method, const char* signature) {
+bool JniAdService::callVoid(AdRequest request, std::optional<int> arg) {
   JNIEnv* e = env();
   if (!e) return false;
-  auto target = lookup(e, method, signature);
+  const auto& method = jni::bridgeMethod(request);
+  auto target = lookup(e, method);
   if (!target) return false;
-  e->CallStaticVoidMethod(target->cls, target->method);
+  if (arg)
+    e->CallStaticVoidMethod(target->cls, target->method, static_cast<jint>(*arg));
+  else
+    e->CallStaticVoidMethod(target->cls, target->method);
   clearThrown(e, method);
   e->DeleteLocalRef(target->cls);
   return true;
 }
 
-bool JniHostBridge::callVoidInt(const char* method, const char* signature, int arg) {
-  JNIEnv* e = env();
-  if (!e) return false;
-  auto target = lookup(e, method, signature);
-  if (!target) return false;
-  e->CallStaticVoidMethod(target->cls, target->method, static_cast<jint>(arg));
-  clearThrown(e, method);
-  e->DeleteLocalRef(target->cls);
-  return true;
-}
-
-std::optional<std::string> JniHostBridge::callString(const char* method, const char* signature) {
+std::optional<std::string> JniAdService::bannerHeight() {
   JNIEnv* e = env();
   if (!e) return std::nullopt;
-  auto target = lookup(e, method, signature);
+  const auto& method = jni::bridgeMethod(AdRequest::BannerHeight);
+  auto target = lookup(e, method);
   if (!target) return std::nullopt;
   auto text = static_cast<jstring>(e->CallStaticObjectMethod(target->cls, target->method));
   std::optional<std::string> result;
