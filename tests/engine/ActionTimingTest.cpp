@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -97,7 +98,12 @@ TEST_P(RepeatCounts, RunTheirActionTheRightNumberOfTimes) {
 
 INSTANTIATE_TEST_SUITE_P(ActionTiming, RepeatCounts,
                          ::testing::Values(RepeatCase{0, 1, 0, true}, RepeatCase{1, 1, 1, true}, RepeatCase{1, 5, 1, true},
-                                           RepeatCase{3, 2, 2, false}, RepeatCase{4294967294u, 1000, 1000, false}));
+                                           RepeatCase{3, 2, 2, false}, RepeatCase{4294967294u, 1000, 1000, false}),
+                         [](const auto& param) {
+                           const RepeatCase& c = param.param;
+                           return "Repeat" + std::to_string(c.times) + "For" + std::to_string(c.stepsOfHalfSecond) +
+                                  "HalfSeconds";
+                         });
 
 TEST(ActionTiming, RepeatZeroLeavesTheNodeAsItWas) {
   Stepper s;

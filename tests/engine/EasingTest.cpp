@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/Easing.h"
 
 using namespace eng::easing;
@@ -26,4 +28,13 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{"backInOut", backInOut, 0, 0}, EaseCase{"backInOut", backInOut, 0.5f, 0.5f},
                       EaseCase{"backInOut", backInOut, 1, 1}, EaseCase{"exponentialIn", exponentialIn, 0, 0},
                       EaseCase{"exponentialIn", exponentialIn, 0.5f, 0.03125f},
-                      EaseCase{"exponentialIn", exponentialIn, 1, 1}));
+                      EaseCase{"exponentialIn", exponentialIn, 1, 1}),
+    [](const auto& param) {
+      // "backIn_at_0_5": the curve and the point, as a name gtest accepts.
+      std::string at = std::to_string(param.param.t);
+      at.erase(at.find_last_not_of('0') + 1);
+      if (at.back() == '.') at.pop_back();
+      for (char& c : at)
+        if (c == '.') c = '_';
+      return std::string(param.param.name) + "_at_" + at;
+    });

@@ -15,4 +15,4 @@ target_compile_definitions(android_tests PRIVATE
 if(TARGET art)
   add_dependencies(android_tests art)
 endif()
-gtest_discover_tests(android_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS android)
+cooking_discover_tests(android_tests PROPERTIES LABELS android)

@@ -13,7 +13,7 @@ add_dependencies(app_tests cooking)
 set(COOKING_ARTIFACTS_DIR ${CMAKE_BINARY_DIR}/artifacts)
 target_compile_definitions(app_tests PRIVATE COOKING_EXE="$<TARGET_FILE:cooking>"
                                              COOKING_ARTIFACTS="${COOKING_ARTIFACTS_DIR}")
-gtest_discover_tests(app_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS app TIMEOUT 300)
+cooking_discover_tests(app_tests PROPERTIES LABELS app TIMEOUT 300)
 
 # The renderer and the desktop pieces, on a software surface and SDL's dummy drivers.
 file(GLOB RENDER_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/render/*.cpp)
@@ -22,4 +22,4 @@ target_link_libraries(render_tests PRIVATE platform_sdl platform_headless GTest:
 target_include_directories(render_tests PRIVATE ${CMAKE_SOURCE_DIR})
 add_dependencies(render_tests cooking)
 target_compile_definitions(render_tests PRIVATE COOKING_EXE="$<TARGET_FILE:cooking>")
-gtest_discover_tests(render_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS render)
+cooking_discover_tests(render_tests PROPERTIES LABELS render)

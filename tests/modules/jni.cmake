@@ -34,7 +34,7 @@ if(TARGET platform_jni AND TARGET game AND JAVA_JVM_LIBRARY AND NOT COOKING_TSAN
   # Under the address sanitizer: the JVM is never shut down, so its own allocations would all be
   # reported as leaks; and it uses SIGSEGV on purpose (null checks, safepoint polls), so its
   # own handler must keep the signal rather than the sanitizer's.
-  gtest_discover_tests(jni_round_trip_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS jni
+  cooking_discover_tests(jni_round_trip_tests PROPERTIES LABELS jni
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1")
 endif()
 
