@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "autoplay/ScreenHandle.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "game/GlobalVariables.h"
@@ -45,7 +46,12 @@ Result run(Driver& driver, int firstLevel, int lastLevel, double timeLimitSecond
       return result;
     }
     int levelBefore = whichLevel;
-    std::string waitingFor = it->second->play(driver, goal);
+    std::string waitingFor;
+    try {
+      waitingFor = it->second->play(driver, goal);
+    } catch (const ScreenGone&) {
+      // The screen went while its player still reached for it: it was left, as any screen is.
+    }
     if (!waitingFor.empty()) {
       result.message = "stuck on " + screen + ": waiting for " + waitingFor;
       return result;

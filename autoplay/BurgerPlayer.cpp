@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "autoplay/Players.h"
+#include "autoplay/ScreenHandle.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/ScrollView.h"
@@ -40,8 +41,7 @@ class BurgerPlayer : public ScreenPlayer {
   std::string screen() const override { return "BurgerViewNew"; }
 
   std::string play(Driver& d, Goal&) override {
-    scene_ = d.scene();
-    kitchen_ = scene_ && !scene_->children().empty() ? dynamic_cast<BurgerViewNew*>(scene_->children().front().get()) : nullptr;
+    kitchen_ = ScreenHandle<BurgerViewNew>::running(d);
     if (!kitchen_) return "the burger kitchen";
     switch (CountBurgerView) {
       case 1:
@@ -82,7 +82,7 @@ class BurgerPlayer : public ScreenPlayer {
   }
   std::string next(Driver& d, const std::string& after) {
     if (std::string w = tapWhenReady(d, kitchen_->nextButton(), "the next button after " + after, 15); !w.empty()) return w;
-    if (!d.waitUntil([&] { return d.scene() != scene_ && !d.inTransition(); }, 5)) return "the stage after " + after;
+    if (!d.waitUntil([&] { return kitchen_.left(d) && !d.inTransition(); }, 5)) return "the stage after " + after;
     return "";
   }
 
@@ -187,13 +187,12 @@ class BurgerPlayer : public ScreenPlayer {
     d.wait(0.5);
     for (int attempt = 0; attempt < 5; ++attempt) {
       d.tap(Driver::worldPosition(panelNext));
-      if (d.waitUntil([&] { return d.scene() != scene_ && !d.inTransition(); }, 3)) return "";
+      if (d.waitUntil([&] { return kitchen_.left(d) && !d.inTransition(); }, 3)) return "";
     }
     return "the completion panel's next button to lead on";
   }
 
-  eng::Scene* scene_ = nullptr;
-  BurgerViewNew* kitchen_ = nullptr;
+  ScreenHandle<BurgerViewNew> kitchen_;
 };
 
 }  // namespace

@@ -51,10 +51,7 @@ eng::Rect CakeKitchenPlayer::worldBox(const eng::Node* n) {
 }
 
 std::string CakeKitchenPlayer::play(Driver& d, Goal&) {
-  scene_ = d.scene();
-  kitchen_ = d.scene() && !d.scene()->children().empty()
-                 ? dynamic_cast<CakeKitchen*>(d.scene()->children().front().get())
-                 : nullptr;
+  kitchen_ = ScreenHandle<CakeKitchen>::running(d);
   if (!kitchen_ || kitchen_->className() != screen()) return "the " + screen() + " kitchen";
   view_ = kitchen_->subView();
   std::string waitingFor = playSubView(d);
@@ -96,28 +93,9 @@ void CakeKitchenPlayer::follow(Driver& d, const Gesture& g) {
     d.tap(g.from);
 }
 
-// Watches the hand for one whole gesture: it shows fully where it starts (a slide jumps there,
-// a blink fades in there), then either slides on until it fades, or stays put.
-CakeKitchenPlayer::Gesture CakeKitchenPlayer::watchHand(Driver& d) {
-  eng::Sprite* hand = kitchen_->hint()->hand();
-  Gesture g;
-  auto gone = [&] { return left(d) || !handShown(); };
-  // Join at the start of a round: wait for the hand to fade, then to be fully there again.
-  d.waitUntil([&] { return gone() || hand->opacity() < 255; }, 2);
-  d.waitUntil([&] { return gone() || hand->opacity() == 255; }, 2);
-  if (gone()) return g;
-  g.seen = true;
-  g.from = g.to = Driver::worldPosition(hand);
-  for (double t = 0; t < 1.4; t += 1.0 / 60) {
-    d.frames();
-    if (gone()) break;
-    Vec2 at = Driver::worldPosition(hand);
-    if (at.distance(g.from) > 4) g.moves = true;
-    if (!g.moves && t > 0.3) break;               // it blinks in place
-    if (g.moves && hand->opacity() < 255) break;  // the slide is over, it fades
-    if (g.moves) g.to = at;
-  }
-  return g;
+// Watches the hand for one whole gesture, joining it at the start of its next round.
+Gesture CakeKitchenPlayer::watchHand(Driver& d) {
+  return d.watchHand(kitchen_->hint()->hand(), [&] { return left(d) || !handShown(); }, JoinHand::AtTheNextRound);
 }
 
 // A child does not know the exact spot either.

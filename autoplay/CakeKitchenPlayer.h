@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/ScreenHandle.h"
 #include "autoplay/ScreenPlayer.h"
 #include "engine/Geometry.h"
 
@@ -25,12 +26,6 @@ class CakeKitchenPlayer : public ScreenPlayer {
   std::string play(Driver& d, Goal& goal) override;
 
  protected:
-  struct Gesture {
-    eng::Vec2 from, to;
-    bool moves = false;
-    bool seen = false;  // false: the hand went away before it could be followed
-  };
-
   // The sub-view now running (its builder's number, CakeKitchen::subView); "" when it was played.
   virtual std::string playSubView(Driver& d) = 0;
   // A gesture the kitchen plays its own way (a colour panel); false to drag or tap as shown.
@@ -53,12 +48,11 @@ class CakeKitchenPlayer : public ScreenPlayer {
   static bool tapUntil(Driver& d, eng::Vec2 at, const std::function<bool()>& done);
   static eng::Rect worldBox(const eng::Node* n);
 
-  bool left(Driver& d) const { return d.scene() != scene_; }
+  bool left(Driver& d) const { return kitchen_.left(d); }
   bool handShown() const;
   bool nextShown() const;
 
-  eng::Scene* scene_ = nullptr;
-  CakeKitchen* kitchen_ = nullptr;
+  ScreenHandle<CakeKitchen> kitchen_;
   int view_ = 0;
 };
 

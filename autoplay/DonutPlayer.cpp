@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "autoplay/Players.h"
+#include "autoplay/ScreenHandle.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/ScrollView.h"
@@ -32,12 +33,6 @@ constexpr double kHintWait = 25;     // the longest a stage works on its own (a 
 constexpr float kStep = 20;          // design units between the points of a path
 constexpr float kReach = 170;        // how far from the hand's start a child looks for the thing
 
-struct Gesture {
-  Vec2 from, to;
-  bool moves = false;
-  bool seen = false;
-};
-
 void lineTo(std::vector<Vec2>& path, Vec2 to) {
   Vec2 from = path.back();
   int steps = std::max(1, static_cast<int>(from.distance(to) / kStep));
@@ -58,10 +53,7 @@ class DonutPlayer : public ScreenPlayer {
   std::string screen() const override { return "DonutView"; }
 
   std::string play(Driver& d, Goal&) override {
-    scene_ = d.scene();
-    kitchen_ = d.scene() && !d.scene()->children().empty()
-                   ? dynamic_cast<DonutView*>(d.scene()->children().front().get())
-                   : nullptr;
+    kitchen_ = ScreenHandle<DonutView>::running(d);
     if (!kitchen_) return "the donut kitchen";
     stage_ = DonutSubView;
     std::string waitingFor;
@@ -78,7 +70,7 @@ class DonutPlayer : public ScreenPlayer {
   }
 
  private:
-  bool left(Driver& d) const { return d.scene() != scene_; }
+  bool left(Driver& d) const { return kitchen_.left(d); }
   eng::Sprite* hand() const { return kitchen_->hint()->hand(); }
   bool handShown() const { return hand()->opacity() > 0 && !(hand()->position() == Hand_Indication::kOffScreen); }
   bool nextShown() const { return kitchen_->nextButton() && kitchen_->nextButton()->isVisible(); }
@@ -268,8 +260,7 @@ class DonutPlayer : public ScreenPlayer {
     return false;
   }
 
-  eng::Scene* scene_ = nullptr;
-  DonutView* kitchen_ = nullptr;
+  ScreenHandle<DonutView> kitchen_;
   int stage_ = 0;
 };
 

@@ -20,6 +20,11 @@ Driver::Driver(std::function<void()> stepFrame) : stepFrame_(std::move(stepFrame
 
 eng::Scene* Driver::scene() const { return eng::Director::instance().runningScene(); }
 
+std::uint64_t Driver::sceneSerial() const {
+  const eng::Scene* s = scene();
+  return s ? s->serial() : 0;
+}
+
 std::string Driver::screen() const {
   auto* s = scene();
   if (!s || s->children().empty()) return "";
@@ -104,6 +109,39 @@ bool Driver::waitUntil(const std::function<bool()>& done, double seconds) {
     frames();
   }
   return done();
+}
+
+Gesture Driver::watchHand(const eng::Sprite* hand, const std::function<bool()>& gone, JoinHand join) {
+  Gesture g;
+  if (join == JoinHand::AtTheNextRound) {
+    waitUntil([&] { return gone() || hand->opacity() < 255; }, 2);
+    waitUntil([&] { return gone() || hand->opacity() == 255; }, 2);
+    if (gone()) return g;
+  } else {
+    waitUntil([&] { return gone() || hand->opacity() == 255; }, 2);
+    if (gone()) return g;
+    // On a slide already: the hand jumps back to its start after each fade.
+    const eng::Vec2 first = worldPosition(hand);
+    frames(3);
+    if (gone()) return g;
+    if (worldPosition(hand).distance(first) > 2) {
+      waitUntil([&] { return gone() || hand->opacity() < 255; }, 2);
+      waitUntil([&] { return gone() || hand->opacity() == 255; }, 2);
+      if (gone()) return g;
+    }
+  }
+  g.seen = true;
+  g.from = g.to = worldPosition(hand);
+  for (double t = 0; t < 1.4; t += kFrame) {
+    frames();
+    if (gone()) break;
+    const eng::Vec2 at = worldPosition(hand);
+    if (at.distance(g.from) > 4) g.moves = true;
+    if (!g.moves && t > 0.3) break;               // it taps in place
+    if (g.moves && hand->opacity() < 255) break;  // the slide is over, it fades
+    if (g.moves) g.to = at;
+  }
+  return g;
 }
 
 void Driver::adEvent(eng::RewardedVideoEvent event) {

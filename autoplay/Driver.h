@@ -1,6 +1,7 @@
 #pragma once
 // What the autoplay sees and does: it looks at the running scene and acts only through real
 // touches and keys, frame by frame, as a child at the screen would.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,24 @@
 #include "engine/Scene.h"
 #include "platform/ads/AdService.h"
 
+namespace eng {
+class Sprite;
+}
+
 namespace autoplay {
+
+// One whole gesture of a pointing hand: where it starts and where it goes; `moves` false for a
+// tap in place; `seen` false when the hand went away before it could be followed.
+struct Gesture {
+  eng::Vec2 from, to;
+  bool moves = false;
+  bool seen = false;
+};
+
+// Where to start following a hand that is already showing: at the start of the slide it is on
+// (a hand that jumps back to its start after each fade), or at its next round (wait for it to
+// fade, then to show fully again).
+enum class JoinHand { AtTheSlideStart, AtTheNextRound };
 
 class Driver {
  public:
@@ -19,6 +37,9 @@ class Driver {
 
   // --- Looking.
   eng::Scene* scene() const;
+  // The running scene's serial (eng::Scene::serial), 0 while there is none: a new screen has a
+  // new one, whatever its address.
+  std::uint64_t sceneSerial() const;
   // The class of the running screen (the scene's first child), "" while there is none.
   std::string screen() const;
   bool inTransition() const;
@@ -38,6 +59,9 @@ class Driver {
   void back();
   // Steps until `done` is true (checked every frame) or `seconds` pass; true when done.
   bool waitUntil(const std::function<bool()>& done, double seconds);
+  // Watches a hint's hand for one whole gesture: it shows fully where it starts, then either
+  // slides on until it fades, or stays put (a tap). `gone` says the hand (or its screen) went.
+  Gesture watchHand(const eng::Sprite* hand, const std::function<bool()>& gone, JoinHand join);
 
   // --- The ad service's side, when the run scripts it (a headless run's scripted service
   // sends nothing by itself): the autoplay then sends what a phone's ad service would, a

@@ -23,7 +23,7 @@ class PanCakePlayer : public CakeKitchenPlayer {
   std::string screen() const override { return "PanCakeView"; }
 
  private:
-  const PanCakeView::FryingStage& frying() const { return static_cast<PanCakeView*>(kitchen_)->fryingStage(); }
+  const PanCakeView::FryingStage& frying() const { return static_cast<PanCakeView*>(kitchen_.operator->())->fryingStage(); }
 
   std::string playSubView(Driver& d) override {
     if (view_ == 6) return decorate(d, kDecorations, "pancake");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "autoplay/Players.h"
+#include "autoplay/ScreenHandle.h"
 #include "engine/Director.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -34,12 +35,6 @@ constexpr int kToppingCategories[] = {1, 2};
 constexpr int kToppings[] = {1, 6};
 constexpr int kExtras[] = {6, 8, 5};
 
-struct Gesture {
-  Vec2 from, to;
-  bool moves = false;
-  bool seen = false;  // false: the hand went away before it could be followed
-};
-
 // The points from `from` to `to`, 25 apart, so drops are tested all the way.
 void lineTo(std::vector<Vec2>& path, Vec2 to) {
   Vec2 from = path.back();
@@ -60,9 +55,7 @@ class PizzaPlayer : public ScreenPlayer {
   std::string screen() const override { return "PizzaView"; }
 
   std::string play(Driver& d, Goal&) override {
-    scene_ = d.scene();
-    kitchen_ = scene_ && !scene_->children().empty() ? dynamic_cast<PizzaView*>(scene_->children().front().get())
-                                                     : nullptr;
+    kitchen_ = ScreenHandle<PizzaView>::running(d);
     if (!kitchen_) return "the pizza kitchen";
     const int stage = CountPizzaView;
     std::string waitingFor;
@@ -96,7 +89,7 @@ class PizzaPlayer : public ScreenPlayer {
   // What the child does once a dragged thing has reached where the hand pointed.
   enum class Work { Roll, Stir, Spread, Drop };
 
-  bool left(Driver& d) const { return d.scene() != scene_; }
+  bool left(Driver& d) const { return kitchen_.left(d); }
 
   bool handShown() const {
     eng::Sprite* hand = kitchen_->hint()->hand();
@@ -123,35 +116,9 @@ class PizzaPlayer : public ScreenPlayer {
     return "the next button to lead on";
   }
 
-  // Watches the hand for one whole gesture: a slide starts fully shown where it starts and
-  // fades where it ends; a tap hint pulses in place.
+  // Watches the hand for one whole gesture, joining a slide at its start.
   Gesture watchHand(Driver& d) {
-    eng::Sprite* hand = kitchen_->hint()->hand();
-    Gesture g;
-    auto gone = [&] { return left(d) || !handShown(); };
-    d.waitUntil([&] { return gone() || hand->opacity() == 255; }, 2);
-    if (gone()) return g;
-    // Join a slide at its start: the hand jumps back there after each fade.
-    Vec2 first = Driver::worldPosition(hand);
-    d.frames(3);
-    if (gone()) return g;
-    if (Driver::worldPosition(hand).distance(first) > 2) {
-      d.waitUntil([&] { return gone() || hand->opacity() < 255; }, 2);
-      d.waitUntil([&] { return gone() || hand->opacity() == 255; }, 2);
-      if (gone()) return g;
-    }
-    g.seen = true;
-    g.from = g.to = Driver::worldPosition(hand);
-    for (double t = 0; t < 1.4; t += 1.0 / 60) {
-      d.frames();
-      if (gone()) break;
-      Vec2 at = Driver::worldPosition(hand);
-      if (at.distance(g.from) > 4) g.moves = true;
-      if (!g.moves && t > 0.3) break;               // it taps in place
-      if (g.moves && hand->opacity() < 255) break;  // the slide is over, it fades
-      if (g.moves) g.to = at;
-    }
-    return g;
+    return d.watchHand(kitchen_->hint()->hand(), [&] { return left(d) || !handShown(); }, JoinHand::AtTheSlideStart);
   }
 
   // Drags from the hand's start to its end, then works there the way the stage asks.
@@ -185,7 +152,7 @@ class PizzaPlayer : public ScreenPlayer {
     eng::Node* found = nullptr;
     for (eng::Node* n : d.findAll([&](eng::Node* n) {
            auto* s = dynamic_cast<eng::Sprite*>(n);
-           return s && n->parent() == kitchen_ && Driver::isShown(s) && s->boundingBox().containsPoint(at) &&
+           return s && n->parent() == kitchen_.get() && Driver::isShown(s) && s->boundingBox().containsPoint(at) &&
                   s != kitchen_->background() && s->picture() != "Pizza_BG.png";
          }))
       found = n;
@@ -385,8 +352,7 @@ class PizzaPlayer : public ScreenPlayer {
     return "the completion panel's next button to lead on";
   }
 
-  eng::Scene* scene_ = nullptr;
-  PizzaView* kitchen_ = nullptr;
+  ScreenHandle<PizzaView> kitchen_;
 };
 
 }  // namespace

@@ -23,7 +23,7 @@ class SweetCakePlayer : public CakeKitchenPlayer {
   std::string screen() const override { return "SweetCakeView"; }
 
  private:
-  SweetCakeView* cake() const { return static_cast<SweetCakeView*>(kitchen_); }
+  SweetCakeView* cake() const { return static_cast<SweetCakeView*>(kitchen_.operator->()); }
 
   std::string playSubView(Driver& d) override {
     return view_ == 6 ? decorate(d, kDecorations, "sweet cake") : followHints(d);
