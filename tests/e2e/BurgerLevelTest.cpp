@@ -13,6 +13,7 @@
 #include "game/GlobalVariables.h"
 #include "platform/ads/RecordingAdService.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScreenRecorder.h"
 
 using testing_support::GameHarness;
 
@@ -26,23 +27,19 @@ struct Visit {
 };
 std::ostream& operator<<(std::ostream& os, const Visit& v) { return os << v.screen << "(" << v.stage << ")"; }
 
-struct Recorder {
-  GameHarness& h;
-  eng::Scene* last = nullptr;
-  std::vector<Visit> visits;
-  bool shoppingNextWhenTheKitchenWent = false;  // isShoppingView on the kitchen's last frame
-  std::string meatOnTheBun;
-  void step() {
-    if (h.screen() == "BurgerViewNew" && !eng::Director::instance().isInTransition()) {
+struct Recorder : testing_support::ScreenRecorder<Visit> {
+  explicit Recorder(GameHarness& h)
+      : ScreenRecorder(h, [](const testing_support::Arrival& a) {
+          return Visit{a.screen, a.screen == "BurgerViewNew" ? CountBurgerView : 0};
+        }) {
+    beforeEachFrameOn("BurgerViewNew", [this, &h] {
       shoppingNextWhenTheKitchenWent = isShoppingView;
       for (int j = 1; j <= 6; ++j)
         if (h.findByPicture("BMake_S4_Meat_" + std::to_string(j) + ".png")) meatOnTheBun = std::to_string(j);
-    }
-    h.step();
-    if (eng::Director::instance().isInTransition() || h.scene() == last) return;
-    last = h.scene();
-    visits.push_back({h.screen(), h.screen() == "BurgerViewNew" ? CountBurgerView : 0});
+    });
   }
+  bool shoppingNextWhenTheKitchenWent = false;  // isShoppingView on the kitchen's last frame
+  std::string meatOnTheBun;
 };
 
 // What the autoplay logged after "burger ": the patty and the toppings it chose.
@@ -58,7 +55,7 @@ std::vector<std::string> choices(const GameHarness& h) {
 TEST(BurgerLevel, TheAutoplayPlaysLevelFourFromTheTitleScreenThroughTheVideoToTheNextShoppingTrip) {
   GameHarness h;
   ASSERT_FALSE(eng::userSettings().getBool(levelOpenKey(4)));
-  Recorder rec{h, nullptr, {}, false, {}};
+  Recorder rec{h};
   autoplay::Driver driver([&] { rec.step(); });
   driver.scriptAds([](eng::RewardedVideoEvent event) { eng::RecordingAdService::fire(event); });
   autoplay::Result result = autoplay::run(driver, 4, 4, 900);

@@ -13,6 +13,7 @@
 #include "game/GlobalVariables.h"
 #include "game/SweetCakeView.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScreenRecorder.h"
 
 using testing_support::GameHarness;
 
@@ -30,23 +31,12 @@ std::ostream& operator<<(std::ostream& os, const Visit& v) {
   return os << v.screen << "(" << v.subView << (v.transition ? ", through a transition)" : ")");
 }
 
-struct Recorder {
-  GameHarness& h;
-  eng::Scene* last = nullptr;
-  bool sawTransition = false;
-  std::vector<Visit> visits;
-  bool shoppingNextWhenTheKitchenWent = false;  // isShoppingView on the kitchen's last frame
-  void step() {
-    if (h.screen() == "SweetCakeView" && !eng::Director::instance().isInTransition())
-      shoppingNextWhenTheKitchenWent = isShoppingView;
-    h.step();
-    auto& d = eng::Director::instance();
-    sawTransition = sawTransition || d.isInTransition();
-    if (d.isInTransition() || h.scene() == last) return;
-    last = h.scene();
-    visits.push_back({h.screen(), SCV_WhichView, sawTransition});
-    sawTransition = false;
+struct Recorder : testing_support::ScreenRecorder<Visit> {
+  explicit Recorder(GameHarness& h)
+      : ScreenRecorder(h, [](const testing_support::Arrival& a) { return Visit{a.screen, SCV_WhichView, a.transition}; }) {
+    beforeEachFrameOn("SweetCakeView", [this] { shoppingNextWhenTheKitchenWent = isShoppingView; });
   }
+  bool shoppingNextWhenTheKitchenWent = false;  // isShoppingView on the kitchen's last frame
 };
 
 // Names the game asked for that exist nowhere. The sound files are in Resources/ now, so
@@ -74,7 +64,7 @@ TEST(LevelOne, TheAutoplayPlaysButterOvenAndBatterIntoTheColouringStage) {
   whichLevel = 1;
   SCV_WhichView = 1;
   eng::Director::instance().replaceScene(SweetCakeView::createScene());
-  Recorder rec{h, nullptr, false, {}, false};
+  Recorder rec{h};
   rec.step();
   autoplay::Driver driver([&] { rec.step(); });
   autoplay::Goal goal;
@@ -100,7 +90,7 @@ TEST(LevelOne, TheAutoplayPlaysTheLevelFromTheTitleScreenToTheNextShoppingTrip) 
   for (const char* screen : {"MainScreen", "Level_Screen", "ShopingView", "LoadingScreen", "SweetCakeView"})
     ASSERT_TRUE(autoplay::playerFor(screen)) << "no autoplay for " << screen;
   GameHarness h;
-  Recorder rec{h, nullptr, false, {}, false};
+  Recorder rec{h};
   autoplay::Driver driver([&] { rec.step(); });
   autoplay::Result result = autoplay::run(driver, 1, 1);
   ASSERT_TRUE(result.ok) << result.message;

@@ -2,6 +2,7 @@
 // kitchen's seven stages to the next shopping trip.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/Director.h"
 #include "game/GlobalVariables.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScreenRecorder.h"
 
 using testing_support::GameHarness;
 
@@ -29,26 +31,17 @@ std::ostream& operator<<(std::ostream& os, const Visit& v) {
   return os << v.screen << "(" << v.stage << (v.transition ? ", through a transition)" : ")");
 }
 
-struct Recorder {
-  explicit Recorder(GameHarness& harness) : h(harness) {}
-  GameHarness& h;
-  eng::Scene* last = nullptr;
-  bool sawTransition = false;
-  bool shopping = false;  // from the supermarket on
-  std::vector<Visit> visits;
-  bool shoppingNextWhenTheKitchenWent = false;
-  void step() {
-    if (h.screen() == "DonutView" && !eng::Director::instance().isInTransition())
-      shoppingNextWhenTheKitchenWent = isShoppingView;
-    h.step();
-    auto& d = eng::Director::instance();
-    sawTransition = sawTransition || d.isInTransition();
-    if (d.isInTransition() || h.scene() == last) return;
-    last = h.scene();
-    shopping = shopping || h.screen() == "ShopingView";
-    if (shopping) visits.push_back({h.screen(), DonutSubView, sawTransition});
-    sawTransition = false;
+struct Recorder : testing_support::ScreenRecorder<Visit> {
+  explicit Recorder(GameHarness& h)
+      : ScreenRecorder(h, [this](const testing_support::Arrival& a) -> std::optional<Visit> {
+          shopping = shopping || a.screen == "ShopingView";
+          if (!shopping) return std::nullopt;
+          return Visit{a.screen, DonutSubView, a.transition};
+        }) {
+    beforeEachFrameOn("DonutView", [this] { shoppingNextWhenTheKitchenWent = isShoppingView; });
   }
+  bool shopping = false;  // from the supermarket on
+  bool shoppingNextWhenTheKitchenWent = false;
 };
 
 }  // namespace

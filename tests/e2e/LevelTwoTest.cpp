@@ -12,6 +12,7 @@
 #include "engine/Director.h"
 #include "game/GlobalVariables.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScreenRecorder.h"
 
 using testing_support::GameHarness;
 
@@ -25,22 +26,16 @@ struct Visit {
 };
 std::ostream& operator<<(std::ostream& os, const Visit& v) { return os << v.screen << "(" << v.pizzaStage << ")"; }
 
-struct Recorder {
-  GameHarness& h;
-  eng::Scene* last = nullptr;
-  std::vector<Visit> visits;
-  std::vector<int> stagesSeen;           // CountPizzaView whenever it changed in the kitchen
-  bool shoppingNextWhenTheKitchenWent = false;
-  void step() {
-    if (h.screen() == "PizzaView" && !eng::Director::instance().isInTransition()) {
+struct Recorder : testing_support::ScreenRecorder<Visit> {
+  explicit Recorder(GameHarness& h)
+      : ScreenRecorder(h, [](const testing_support::Arrival& a) { return Visit{a.screen, CountPizzaView}; }) {
+    beforeEachFrameOn("PizzaView", [this] {
       shoppingNextWhenTheKitchenWent = isShoppingView;
       if (stagesSeen.empty() || stagesSeen.back() != CountPizzaView) stagesSeen.push_back(CountPizzaView);
-    }
-    h.step();
-    if (eng::Director::instance().isInTransition() || h.scene() == last) return;
-    last = h.scene();
-    visits.push_back({h.screen(), CountPizzaView});
+    });
   }
+  std::vector<int> stagesSeen;  // CountPizzaView whenever it changed in the kitchen
+  bool shoppingNextWhenTheKitchenWent = false;
 };
 
 }  // namespace
@@ -49,7 +44,7 @@ TEST(LevelTwo, TheAutoplayPlaysThePizzaLevelFromTheTitleScreenToTheNextShoppingT
   for (const char* screen : {"MainScreen", "Level_Screen", "ShopingView", "LoadingScreen", "PizzaView"})
     ASSERT_TRUE(autoplay::playerFor(screen)) << "no autoplay for " << screen;
   GameHarness h;
-  Recorder rec{h, nullptr, {}, {}, false};
+  Recorder rec{h};
   autoplay::Driver driver([&] { rec.step(); });
   autoplay::Result result = autoplay::run(driver, 2, 2);
   ASSERT_TRUE(result.ok) << result.message;

@@ -9,6 +9,7 @@
 #include "game/GlobalVariables.h"
 #include "game/PanCakeView.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScreenRecorder.h"
 
 using testing_support::GameHarness;
 
@@ -26,19 +27,14 @@ TEST(PanCakeLevel, TheAutoplayFriesFourPancakesDecoratesThemAndEndsTheGameOnTheL
   whichLevel = 5;
   PCV_WhichView = 1;
   eng::Director::instance().replaceScene(PanCakeView::createScene());
-  std::vector<Visit> visits;
-  eng::Scene* last = nullptr;
+  testing_support::ScreenRecorder<Visit> rec(h, [](const testing_support::Arrival& a) { return Visit{a.screen, PCV_WhichView}; });
   int platedMost = 0;
   autoplay::Driver driver([&] {
-    h.step();
-    auto& director = eng::Director::instance();
+    rec.step();
     if (auto* kitchen = h.screen() == "PanCakeView" ? dynamic_cast<PanCakeView*>(h.scene()->children().front().get())
                                                      : nullptr;
         kitchen && kitchen->subView() == 5)
       platedMost = std::max(platedMost, kitchen->pancakesPlated());
-    if (director.isInTransition() || h.scene() == last) return;
-    last = h.scene();
-    visits.push_back({h.screen(), PCV_WhichView});
   });
   driver.frames();
   autoplay::Goal goal{5, 5, 5};
@@ -52,7 +48,7 @@ TEST(PanCakeLevel, TheAutoplayFriesFourPancakesDecoratesThemAndEndsTheGameOnTheL
     ASSERT_EQ(player->play(driver, goal), "") << "on " << h.screen() << " at stage " << PCV_WhichView;
   }
   driver.waitUntil([&] { return !driver.inTransition(); }, 3);
-  EXPECT_EQ(visits, (std::vector<Visit>{{"PanCakeView", 1},
+  EXPECT_EQ(rec.visits, (std::vector<Visit>{{"PanCakeView", 1},
                                         {"PanCakeView", 2},
                                         {"LoadingScreen", 3},
                                         {"PanCakeView", 3},

@@ -51,13 +51,13 @@ TEST(BurgerAssembly, EachItemLandsTenHigherThanTheLastWhateverItsCategory) {
     EXPECT_EQ(items[i]->opacity(), 255);
   }
   EXPECT_EQ(k.view->stackHeight(), 40);
-  EXPECT_EQ(k.count("reset_sfx.mp3"), 4u);
+  EXPECT_EQ(k.played("reset_sfx.mp3"), 4);
 }
 
 TEST(BurgerAssembly, ATouchThatMovesTenOrMoreOnTheItemListPlacesNothing) {
   BurgerKitchen k(4);
   k.chooseCategory(kVegetables);
-  const Vec2 thumb = BurgerKitchen::onScreen(k.view->itemThumb(5));
+  const Vec2 thumb = BurgerKitchen::at(k.view->itemThumb(5));
   k.h.drag({thumb, {thumb.x, thumb.y + 10}}, 0.2);
   k.h.advance(1);
   k.h.drag({thumb, {thumb.x + 8, thumb.y}}, 0.2);
@@ -121,7 +121,7 @@ TEST(BurgerAssembly, TheNextButtonClosesTheBurgerOnTheStackAndHandsTheLevelOver)
   EXPECT_TRUE(userSettings().getBool(levelOpenKey(4)));
   EXPECT_TRUE(panelNext->isVisible());
   EXPECT_TRUE(panelNext->isRunningAction());
-  EXPECT_EQ(k.count("ending particle.mp3"), 1u);
+  EXPECT_EQ(k.played("ending particle.mp3"), 1);
   EXPECT_GT(k.view->itemPanel()->position().x, 1400);
   EXPECT_GT(k.view->categoryPanel()->position().x, 1400);
   // The kitchen stays under the panel; its next button is spent.
@@ -137,8 +137,8 @@ TEST(BurgerAssembly, TheNextButtonClosesTheBurgerOnTheStackAndHandsTheLevelOver)
 TEST(BurgerAssembly, AScrollBegunWhileThePanelComesInPlacesNothingWhenItEndsOnAThumb) {
   BurgerKitchen k(4);
   Sprite* vegetables = k.view->categoryThumb(kVegetables);
-  ASSERT_TRUE(k.until([&] { return k.ready(vegetables) && !k.view->isTouchLocked() && !k.view->categoryPanel()->isRunningAction(); }));
-  const Vec2 category = BurgerKitchen::onScreen(vegetables);
+  ASSERT_TRUE(k.waitUntil([&] { return k.ready(vegetables) && !k.view->isTouchLocked() && !k.view->categoryPanel()->isRunningAction(); }));
+  const Vec2 category = BurgerKitchen::at(vegetables);
   k.h.tap(category);
   ASSERT_TRUE(k.view->isTouchLocked());
   // The finger goes down far below while the item panel is on its way, and slides up to end

@@ -11,19 +11,19 @@ using namespace eng;
 using burger_test::BurgerKitchen;
 
 namespace {
-size_t praises(const BurgerKitchen& k) {
-  size_t n = 0;
+int praises(const BurgerKitchen& k) {
+  int n = 0;
   for (const char* p : {"amazing.mp3", "awesome.mp3", "beautiful.mp3", "excellent.mp3", "fantastic.mp3", "great.mp3",
                         "perfect.mp3", "welldone.mp3", "wonderful.mp3", "you_are_very_telented.mp3",
                         "you_have_got_skills.mp3"})
-    n += k.count(p);
+    n += k.played(p);
   return n;
 }
 }  // namespace
 
 TEST(BurgerDough, EachToolGoesIntoTheMachineInTurnAndShowsWhatItAdded) {
   BurgerKitchen k;
-  EXPECT_EQ(k.count("Panel Entry.mp3"), 1u);
+  EXPECT_EQ(k.played("Panel Entry.mp3"), 1);
   for (int t = 2; t <= 6; ++t) EXPECT_GT(k.tool(t).panel->position().x, 1400) << "tool " << t;
   struct Step {
     int tool;
@@ -38,17 +38,17 @@ TEST(BurgerDough, EachToolGoesIntoTheMachineInTurnAndShowsWhatItAdded) {
     EXPECT_EQ(k.tool(s.tool).panel->opacity(), BurgerViewNew::kUsed);
     EXPECT_EQ(k.tool(s.tool).use->tag(), 0);
     if (s.loop) {
-      ASSERT_TRUE(k.until([&] { return !k.h.audioEvents().empty() && k.h.audioEvents().back().name == s.loop; }, 2));
+      ASSERT_TRUE(k.waitUntil([&] { return !k.h.audioEvents().empty() && k.h.audioEvents().back().name == s.loop; }, 2));
       EXPECT_TRUE(k.h.audioEvents().back().loop);
     }
     if (s.tool == 4) k.cutButter();
-    const size_t bursts = k.count("tool_particle.mp3");
-    ASSERT_TRUE(k.until([&] { return k.view->content(s.content)->opacity() == 255; }, 6));
+    const int bursts = k.played("tool_particle.mp3");
+    ASSERT_TRUE(k.waitUntil([&] { return k.view->content(s.content)->opacity() == 255; }, 6));
     k.h.step();
-    EXPECT_EQ(k.count("tool_particle.mp3"), bursts + 1);
+    EXPECT_EQ(k.played("tool_particle.mp3"), bursts + 1);
   }
   // One praise per step: the burst brings its own.
-  EXPECT_EQ(praises(k), k.count("tool_particle.mp3"));
+  EXPECT_EQ(praises(k), k.played("tool_particle.mp3"));
   for (const std::string& name : Assets::instance().missing())
     if (!name.ends_with(".mp3")) ADD_FAILURE() << "missing " << name;
 }
@@ -59,7 +59,7 @@ TEST(BurgerDough, TheDoorOpensOnlyAfterTheWaterAndAfterTheSeedsAndTheBarRisesOnl
   for (int t = 1; t <= 4; ++t) {
     k.dropTool(t);
     if (t == 4) k.cutButter();
-    k.until([&] { return !k.view->isTouchLocked(); }, 1);
+    k.waitUntil([&] { return !k.view->isTouchLocked(); }, 1);
     k.h.tap(burger_test::kMachine);  // too early: the door stays shut
     EXPECT_EQ(k.view->door()->picture(), "BurgerM_MachineDoor_1.png") << "after tool " << t;
   }
@@ -98,12 +98,12 @@ TEST(BurgerDough, TheButtonDoesNothingWhileTheMachineRuns) {
   k.pressButton();
   EXPECT_EQ(k.view->machineButton()->picture(), "BurgerM_Machine_Btn_2.png");
   EXPECT_EQ(k.view->machineButton()->opacity(), BurgerViewNew::kUsed);
-  const size_t taps = k.count("tap button.mp3");
+  const int taps = k.played("tap button.mp3");
   for (double t = 0.5; t < 3.9; t += 0.5) {
     k.h.advance(0.5);
     k.h.tap({575, 375});
   }
-  EXPECT_EQ(k.count("tap button.mp3"), taps);
+  EXPECT_EQ(k.played("tap button.mp3"), taps);
   EXPECT_EQ(k.view->runCount(), 1);
   EXPECT_LT(k.view->progressBar()->percentage(), 50);
   k.h.advance(0.3);
@@ -127,7 +127,7 @@ TEST_P(BurgerDoughHeldPart, OnlyItsContentGoesWithTheFingerAndComesBackOnAFailed
   BurgerKitchen k;
   for (int t = 1; t < p.tool; ++t) {
     k.dropTool(t);
-    if (t == 2) k.until([&] { return k.view->content(2)->opacity() == 255; });
+    if (t == 2) k.waitUntil([&] { return k.view->content(2)->opacity() == 255; });
   }
   k.waitForTool(p.tool);
   Sprite* container = k.tool(p.tool).panel;

@@ -15,8 +15,8 @@ TEST(BurgerFrying, TheOilComesInAndPouredIntoThePanBringsThePattyPanel) {
   BurgerKitchen k(3);
   EXPECT_EQ(k.view->pattyPanel()->position(), Vec2(1817, 420));
   k.waitForTool(1);
-  EXPECT_EQ(k.count("Tool Entry & Exit 1.mp3"), 1u);
-  EXPECT_EQ(k.count("Panel Entry.mp3"), 0u);
+  EXPECT_EQ(k.played("Tool Entry & Exit 1.mp3"), 1);
+  EXPECT_EQ(k.played("Panel Entry.mp3"), 0);
   // Dropped beside the pan it flies home with the entry sound, and can be taken again.
   k.h.drag({k.tool(1).home, {1000, 650}, burger_test::kBeside}, 0.3);
   EXPECT_EQ(k.h.effectsPlayed().back(), "Tool Entry & Exit 1.mp3");
@@ -40,7 +40,7 @@ TEST(BurgerFrying, TheStoveButtonDoesNothingWhileThePattyPanelIsOpen) {
   EXPECT_EQ(k.view->stoveButton()->opacity(), BurgerViewNew::kUsed);
   EXPECT_FALSE(k.view->fryParticles()->isActive());
   k.pattyDone();
-  ASSERT_TRUE(k.until([&] { return k.view->stoveButton()->opacity() == 255; }, 2));
+  ASSERT_TRUE(k.waitUntil([&] { return k.view->stoveButton()->opacity() == 255; }, 2));
   k.switchStove();
   EXPECT_EQ(k.view->stoveButton()->picture(), "BMake_S3_Stove_Btn_2.png");
   EXPECT_EQ(k.view->stoveLight()->picture(), "BMake_S3_StoveLight_2.png");
@@ -49,7 +49,7 @@ TEST(BurgerFrying, TheStoveButtonDoesNothingWhileThePattyPanelIsOpen) {
 TEST(BurgerFrying, ATouchThatMovesTenOrMoreOnThePattyListChoosesNothing) {
   BurgerKitchen k(3);
   k.oilThePan();
-  const Vec2 thumb = BurgerKitchen::onScreen(k.view->pattyThumb(5));
+  const Vec2 thumb = BurgerKitchen::at(k.view->pattyThumb(5));
   k.h.drag({thumb, {thumb.x, thumb.y + 10}}, 0.2);
   k.h.advance(0.7);
   EXPECT_FALSE(k.view->patty()->isVisible());
@@ -94,12 +94,12 @@ TEST_P(BurgerPatty, TheChosenPattyDecidesThePicturesOfTheCookingAndOfTheBurger) 
   k.turn();
   k.salt();
   k.turn();
-  ASSERT_TRUE(k.until([&] { return k.view->stoveButton()->opacity() == 255; }, 5));
+  ASSERT_TRUE(k.waitUntil([&] { return k.view->stoveButton()->opacity() == 255; }, 5));
   EXPECT_EQ(k.view->patty()->picture(), pattyPicture(j, 3));
   k.switchStove();
   EXPECT_EQ(k.view->stoveButton()->picture(), "BMake_S3_Stove_Btn_1.png");
   EXPECT_FALSE(k.view->fryParticles()->isActive());
-  ASSERT_TRUE(k.until([&] { return k.view->nextButton()->opacity() == 255; }, 2));
+  ASSERT_TRUE(k.waitUntil([&] { return k.view->nextButton()->opacity() == 255; }, 2));
   // On to the assembly, which reads storeCookItm (see its tests), through a fade.
   k.h.tap(burger_test::kNext);
   k.h.advance(0.7);
@@ -139,8 +139,8 @@ TEST(BurgerFrying, AllInputWaitsOutTheStoveCatchingFireAndEachTurn) {
   }
   // After the second turn the turner leaves (1.5 s), then the patty rests a second, locked.
   k.h.advance(0.5);
-  ASSERT_TRUE(k.until([&] { return k.view->isTouchLocked(); }, 2));
+  ASSERT_TRUE(k.waitUntil([&] { return k.view->isTouchLocked(); }, 2));
   EXPECT_EQ(k.view->patty()->picture(), pattyPicture(1, 2));
-  ASSERT_TRUE(k.until([&] { return !k.view->isTouchLocked(); }, 1.1));
+  ASSERT_TRUE(k.waitUntil([&] { return !k.view->isTouchLocked(); }, 1.1));
   EXPECT_EQ(k.view->patty()->picture(), pattyPicture(1, 3));
 }

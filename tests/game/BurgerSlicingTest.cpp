@@ -15,7 +15,7 @@ TEST(BurgerSlicing, TheKnifeSlidesOnlySidewaysNeverRightOf962AndStaysWhereTheFin
   Sprite* knife = k.view->breadKnife();
   k.h.tap(kKnife);  // still on its way in
   EXPECT_NE(knife->tag(), BurgerViewNew::kDragTag);
-  ASSERT_TRUE(k.until([&] { return knife->opacity() == BurgerViewNew::kReady; }, 2));
+  ASSERT_TRUE(k.waitUntil([&] { return knife->opacity() == BurgerViewNew::kReady; }, 2));
   EXPECT_EQ(knife->position(), kKnife);
   k.h.touchDown(kKnife);
   k.h.step();
@@ -29,7 +29,7 @@ TEST(BurgerSlicing, TheKnifeSlidesOnlySidewaysNeverRightOf962AndStaysWhereTheFin
   k.h.step();
   EXPECT_EQ(knife->tag(), 0);
   EXPECT_EQ(knife->position(), Vec2(700, 239));
-  EXPECT_EQ(k.count("Panel Exit.mp3"), 0u);
+  EXPECT_EQ(k.played("Panel Exit.mp3"), 0);
   EXPECT_FALSE(k.view->isTouchLocked());
   EXPECT_EQ(k.view->nextButton()->opacity(), 0);
   // Taken again where it was left, it goes on.
@@ -41,16 +41,16 @@ TEST(BurgerSlicing, TheKnifeSlidesOnlySidewaysNeverRightOf962AndStaysWhereTheFin
 TEST(BurgerSlicing, PastTheBunTheTopHalfLiftsAndTheNextButtonShows) {
   BurgerKitchen k(2);
   Sprite* knife = k.view->breadKnife();
-  ASSERT_TRUE(k.until([&] { return knife->opacity() == BurgerViewNew::kReady; }, 2));
+  ASSERT_TRUE(k.waitUntil([&] { return knife->opacity() == BurgerViewNew::kReady; }, 2));
   const Vec2 top = k.view->bunTop()->position();
-  const size_t bursts = k.count("tool_particle.mp3");
+  const int bursts = k.played("tool_particle.mp3");
   k.h.drag({kKnife, {600, 239}, {430, 239}}, 1.0);
   EXPECT_EQ(knife->tag(), 0);
   EXPECT_EQ(knife->opacity(), BurgerViewNew::kUsed);
-  EXPECT_EQ(k.count("tool_particle.mp3"), bursts + 1);
+  EXPECT_EQ(k.played("tool_particle.mp3"), bursts + 1);
   // The knife's sound repeats at most every half second while it cuts (1 s of moves here).
-  EXPECT_GE(k.count("Knief.mp3"), 2u);
-  EXPECT_LE(k.count("Knief.mp3"), 3u);
+  EXPECT_GE(k.played("Knief.mp3"), 2);
+  EXPECT_LE(k.played("Knief.mp3"), 3);
   k.h.advance(0.55);
   EXPECT_EQ(k.view->bunTop()->position(), Vec2(top.x, top.y + 20));
   EXPECT_EQ(k.view->nextButton()->opacity(), 255);

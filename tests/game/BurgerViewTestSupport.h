@@ -10,8 +10,7 @@
 #include "engine/ScrollView.h"
 #include "game/BurgerViewNew.h"
 #include "game/GlobalVariables.h"
-#include "game/Hand_Indication.h"
-#include "tests/support/GameHarness.h"
+#include "tests/support/KitchenHarness.h"
 
 namespace burger_test {
 
@@ -24,37 +23,17 @@ inline constexpr Vec2 kPan{645, 348};
 inline constexpr Vec2 kStoveButton{535, 180};
 inline constexpr Vec2 kTurner{853, 348};
 
-struct BurgerKitchen {
-  testing_support::GameHarness h;
-  BurgerViewNew* view = nullptr;
-
+struct BurgerKitchen : testing_support::KitchenHarness<BurgerViewNew> {
   explicit BurgerKitchen(int stage = 1) {
     whichLevel = 4;
     CountBurgerView = stage;
     open();
   }
-  void open() {
-    eng::Director::instance().replaceScene(BurgerViewNew::createScene());
-    h.step();
-    view = current();
-  }
-  // The burger kitchen layer now running (a stage change builds a new one).
-  BurgerViewNew* current() const {
-    auto* scene = h.scene();
-    return scene && !scene->children().empty() ? dynamic_cast<BurgerViewNew*>(scene->children().front().get()) : nullptr;
-  }
   const BurgerViewNew::Tool& tool(int k) const { return view->tools()[static_cast<size_t>(k - 1)]; }
-  eng::Sprite* hand() const { return view->hint()->hand(); }
-
-  // Steps until `done` or `seconds` pass; true when done.
-  bool until(const std::function<bool()>& done, double seconds = 15) {
-    for (int f = 0; f < static_cast<int>(seconds * 60) && !done(); ++f) h.step();
-    return done();
-  }
   static bool ready(const eng::Node* n) { return n->opacity() == BurgerViewNew::kReady && n->isVisible(); }
   // Steps until tool k is current and ready to pick up.
   void waitForTool(int k) {
-    ASSERT_TRUE(until([&] {
+    ASSERT_TRUE(waitUntil([&] {
       return view->currentTool() == k && ready(tool(k).panel) && !tool(k).panel->isRunningAction() && !view->isTouchLocked();
     }))
         << "tool " << k;
@@ -66,7 +45,7 @@ struct BurgerKitchen {
   }
   // Waits for the node to be ready (and the busy lock free), then taps it.
   void tapWhenReady(eng::Node* n, Vec2 at) {
-    ASSERT_TRUE(until([&] { return ready(n) && !view->isTouchLocked(); })) << "waiting to tap at " << at.x << "," << at.y;
+    ASSERT_TRUE(waitUntil([&] { return ready(n) && !view->isTouchLocked(); })) << "waiting to tap at " << at.x << "," << at.y;
     h.tap(at);
   }
   void cutButter() { tapWhenReady(view->butterKnife(), {786, 570}); }  // where the knife comes to
@@ -91,12 +70,11 @@ struct BurgerKitchen {
   void bringIntoView(eng::ScrollView* list, eng::Node* thumb) {
     const float offsetY = list->viewSize().height / 2 - thumb->position().y;
     list->setScrollOffset({0, std::clamp(offsetY, list->minOffset().y, 0.0f)});
-    until([&] { return !view->isTouchLocked(); }, 2);
+    waitUntil([&] { return !view->isTouchLocked(); }, 2);
   }
-  static Vec2 onScreen(const eng::Node* n) { return testing_support::Harness::worldPosition(n); }
   // Waits until the panel has come in and its list has rolled down.
   bool panelIn(eng::Sprite* panel, eng::ScrollView* list) {
-    return until([&] {
+    return waitUntil([&] {
       return panel->position().x < 1400 && !panel->isRunningAction() && !list->isAutoScrolling() && !view->isTouchLocked();
     });
   }
@@ -110,10 +88,10 @@ struct BurgerKitchen {
   void choosePatty(int j) {
     eng::Node* thumb = view->pattyThumb(j);
     bringIntoView(view->pattyList(), thumb);
-    h.tap(onScreen(thumb));
-    until([&] { return !view->isTouchLocked(); }, 1);
+    h.tap(at(thumb));
+    waitUntil([&] { return !view->isTouchLocked(); }, 1);
   }
-  void pattyDone() { tapWhenReady(view->pattyDone(), onScreen(view->pattyDone())); }
+  void pattyDone() { tapWhenReady(view->pattyDone(), at(view->pattyDone())); }
   void switchStove() { tapWhenReady(view->stoveButton(), kStoveButton); }
   void turn() { tapWhenReady(view->turner(), kTurner); }
   void salt() {
@@ -133,26 +111,21 @@ struct BurgerKitchen {
 
   // --- Assembly.
   void chooseCategory(int c) {
-    ASSERT_TRUE(until([&] {
+    ASSERT_TRUE(waitUntil([&] {
       return ready(view->categoryThumb(c)) && view->categoryPanel()->position().x < 1400 &&
              !view->categoryPanel()->isRunningAction() && !view->isTouchLocked();
     }));
-    h.tap(onScreen(view->categoryThumb(c)));
+    h.tap(at(view->categoryThumb(c)));
     ASSERT_TRUE(panelIn(view->itemPanel(), view->itemList()));
   }
   void placeItem(int j) {
     bringIntoView(view->itemList(), view->itemThumb(j));
-    h.tap(onScreen(view->itemThumb(j)));
-    until([&] { return !view->isTouchLocked(); }, 2);
+    h.tap(at(view->itemThumb(j)));
+    waitUntil([&] { return !view->isTouchLocked(); }, 2);
   }
   void closeItems() {
-    tapWhenReady(view->itemDone(), onScreen(view->itemDone()));
-    until([&] { return view->categoryPanel()->position().x < 1400 && !view->isTouchLocked(); }, 2);
-  }
-
-  size_t count(const std::string& effect) const {
-    auto played = h.effectsPlayed();
-    return static_cast<size_t>(std::count(played.begin(), played.end(), effect));
+    tapWhenReady(view->itemDone(), at(view->itemDone()));
+    waitUntil([&] { return view->categoryPanel()->position().x < 1400 && !view->isTouchLocked(); }, 2);
   }
 };
 

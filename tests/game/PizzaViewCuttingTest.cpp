@@ -37,11 +37,11 @@ struct Cutting : PizzaKitchen {
 
 TEST(PizzaCutting, AContainerCannotBeTappedBeforeItHasArrived) {
   Cutting k;
-  EXPECT_EQ(k.count("Tool Entry & Exit 1.mp3"), 1u);
+  EXPECT_EQ(k.played("Tool Entry & Exit 1.mp3"), 1);
   k.h.advance(0.3);  // on its way in
   const Vec2 on = k.veg(1).container->position();
   k.h.tap(on);
-  EXPECT_EQ(k.count("tap button.mp3"), 0u);
+  EXPECT_EQ(k.played("tap button.mp3"), 0);
   EXPECT_EQ(k.veg(1).container->opacity(), PizzaView::kUsed);
   EXPECT_FALSE(k.view->dragItem()->isRunningAction());
   k.h.advance(0.3);
@@ -52,7 +52,7 @@ TEST(PizzaCutting, AContainerCannotBeTappedBeforeItHasArrived) {
   EXPECT_TRUE(k.view->dragItem()->isRunningAction());
 
   k.h.tap(kContainerAt);
-  EXPECT_EQ(k.count("tap button.mp3"), 1u);
+  EXPECT_EQ(k.played("tap button.mp3"), 1);
   EXPECT_FALSE(k.view->dragItem()->isVisible());
   k.h.advance(0.65);
   EXPECT_EQ(k.veg(1).contents->picture(), "PV_S3_Bowl_CutItm_1_2.png");
@@ -62,7 +62,7 @@ TEST(PizzaCutting, AContainerCannotBeTappedBeforeItHasArrived) {
   EXPECT_EQ(k.knife()->position(), kKnifeHome);
   EXPECT_EQ(k.knife()->opacity(), PizzaView::kReady);
   k.h.tap(kContainerAt);  // the empty container is on its way out
-  EXPECT_EQ(k.count("tap button.mp3"), 1u);
+  EXPECT_EQ(k.played("tap button.mp3"), 1);
 }
 
 // Each vegetable: the strokes it takes before it leaves, where the cut line stood for each, and
@@ -92,9 +92,9 @@ TEST(PizzaCutting, EachVegetableTakesItsOwnNumberOfCutsAlongALineSteppingLeft) {
       }
       lineAt.push_back(k.line()->position().x);
       EXPECT_EQ(k.line()->position().y, 296);
-      size_t knifeSounds = k.count("Knief.mp3");
+      int knifeSounds = k.played("Knief.mp3");
       k.stroke();
-      ASSERT_EQ(k.count("Knief.mp3"), knifeSounds + 1) << "cut " << cut;
+      ASSERT_EQ(k.played("Knief.mp3"), knifeSounds + 1) << "cut " << cut;
       EXPECT_FALSE(k.line()->isVisible());
       if (cut < row.cuts) {
         k.h.advance(0.55);  // the knife has come down
@@ -132,7 +132,7 @@ TEST(PizzaCutting, AKnifeDragThatNeverTouchesTheCutLineSendsTheKnifeHomeAndCount
   EXPECT_EQ(k.knife()->tag(), 0);
   EXPECT_FALSE(k.line()->isVisible());
   EXPECT_EQ(k.h.effectsPlayed().back(), "Panel Exit.mp3");
-  EXPECT_EQ(k.count("Knief.mp3"), 0u);
+  EXPECT_EQ(k.played("Knief.mp3"), 0);
   EXPECT_EQ(k.c().cutCount, 1);
   EXPECT_EQ(k.veg(1).onBoard->picture(), "PV_S3_CutItemAnim_1_1.png");
   EXPECT_TRUE(k.view->isTouchLocked());
@@ -142,7 +142,7 @@ TEST(PizzaCutting, AKnifeDragThatNeverTouchesTheCutLineSendsTheKnifeHomeAndCount
   EXPECT_TRUE(k.knife()->isRunningAction());  // it pulses again
   // Picked up again at once, it cuts.
   k.stroke();
-  EXPECT_EQ(k.count("Knief.mp3"), 1u);
+  EXPECT_EQ(k.played("Knief.mp3"), 1);
   k.h.advance(0.55);
   EXPECT_EQ(k.c().cutCount, 2);
   EXPECT_EQ(k.veg(1).onBoard->picture(), "PV_S3_CutItemAnim_1_2.png");

@@ -15,11 +15,11 @@ using pizza_test::stoppedInFrame;
 
 TEST(PizzaDough, TheFlourComesInFirstAndOnlyOnceItHasArrivedCanItBePicked) {
   PizzaKitchen k;
-  EXPECT_EQ(k.count("Panel Entry.mp3"), 1u);
+  EXPECT_EQ(k.played("Panel Entry.mp3"), 1);
   EXPECT_EQ(k.tool(1).panel->scale(), 0);
   k.h.tap(k.tool(1).home);  // still on its way: opacity 254, scale 0
   EXPECT_TRUE(k.tool(1).panel->isVisible());
-  EXPECT_EQ(k.count("tap button.mp3"), 0u);
+  EXPECT_EQ(k.played("tap button.mp3"), 0);
   k.waitForTool(1);
   EXPECT_EQ(k.tool(1).panel->position(), Vec2(1015, 268));
   EXPECT_FLOAT_EQ(k.tool(1).panel->scale(), 1);
@@ -58,11 +58,11 @@ TEST(PizzaDough, EachToolPoursItsIngredientThenTheNextToolComesIn) {
     k.h.advance(1.5);
     EXPECT_GT(k.view->bowlItem(t)->opacity(), 100);
     EXPECT_LT(k.view->bowlItem(t)->opacity(), 255);
-    size_t bursts = k.count("tool_particle.mp3");
+    int bursts = k.played("tool_particle.mp3");
     k.h.advance(1.6);  // the item's 3 s fade has ended
     EXPECT_EQ(k.view->bowlItem(t)->opacity(), 255);
     EXPECT_GT(lastStopAll(k), loop.time);
-    EXPECT_EQ(k.count("tool_particle.mp3"), bursts + 1);
+    EXPECT_EQ(k.played("tool_particle.mp3"), bursts + 1);
     if (p.stream) {
       EXPECT_FALSE((k.view->*p.stream)()->isActive());
     }
@@ -106,7 +106,7 @@ TEST(PizzaDough, StirringShowsTheDoughAfter84MovesAndFinishesAfter149More) {
   EXPECT_EQ(k.view->dough()->opacity(), 255);
   EXPECT_EQ(k.view->bowlItem(1)->opacity(), 3);
   EXPECT_EQ(k.view->progress(), 1);
-  EXPECT_EQ(k.count("mix.mp3"), 2u);  // 84 moves in 1.4 s: the sound repeats every 0.8 s
+  EXPECT_EQ(k.played("mix.mp3"), 2);  // 84 moves in 1.4 s: the sound repeats every 0.8 s
   k.stir(148);
   EXPECT_EQ(k.tool(5).use->tag(), PizzaView::kDragTag);
   EXPECT_EQ(k.view->progress(), 149);
@@ -121,7 +121,7 @@ TEST(PizzaDough, StirringShowsTheDoughAfter84MovesAndFinishesAfter149More) {
   k.h.advance(0.55);
   EXPECT_EQ(k.view->nextButton()->opacity(), 255);
   EXPECT_EQ(k.tool(5).use->position(), PizzaView::kParked);
-  EXPECT_EQ(k.count("Panel Exit.mp3"), 0u);
+  EXPECT_EQ(k.played("Panel Exit.mp3"), 0);
   // Sounds land later; every picture and particle file must be there.
   for (const std::string& name : Assets::instance().missing())
     if (!name.ends_with(".mp3")) ADD_FAILURE() << "missing " << name;
@@ -158,7 +158,7 @@ TEST(PizzaDough, LeavingTheStirringAreaStopsTheSoundAtOnce) {
   k.bringTheStirrer();
   k.pickUpStirrer();
   k.stir(10);
-  ASSERT_GT(k.count("mix.mp3"), 0u);
+  ASSERT_GT(k.played("mix.mp3"), 0);
   uint8_t dough = k.view->dough()->opacity();
   double frame = Director::instance().time();
   k.h.touchMove(pizza_test::kAboveStirArea);

@@ -18,7 +18,7 @@ TEST(PizzaFlow, TheNextButtonCannotBeTappedWhileItIsInvisible) {
   k.h.advance(1);
   EXPECT_EQ(CountPizzaView, 1);
   EXPECT_EQ(Director::instance().sceneChanges(), changes);
-  EXPECT_EQ(k.count("tap button.mp3"), 0u);
+  EXPECT_EQ(k.played("tap button.mp3"), 0);
   EXPECT_FALSE(k.view->isTouchLocked());
 }
 
@@ -28,7 +28,7 @@ TEST(PizzaFlow, ATapOnTheNextButtonBlocksInputForHalfASecondThenItVanishesAndThe
   next->setOpacity(PizzaView::kReady);
   unsigned changes = Director::instance().sceneChanges();
   k.h.tap(kNext);
-  EXPECT_EQ(k.count("tap button.mp3"), 1u);
+  EXPECT_EQ(k.played("tap button.mp3"), 1);
   EXPECT_TRUE(k.view->isTouchLocked());
   k.h.advance(0.45);
   EXPECT_TRUE(k.view->isTouchLocked());

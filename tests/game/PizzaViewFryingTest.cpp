@@ -54,7 +54,7 @@ struct Frying : PizzaKitchen {
 
 TEST(PizzaFrying, OilThenSaltPourIntoThePanAndTheFirstBowlComesIn) {
   Frying k;
-  EXPECT_EQ(k.count("Panel Entry.mp3"), 1u);
+  EXPECT_EQ(k.played("Panel Entry.mp3"), 1);
   k.waitForTool(1);
   k.h.advance(0.3);
   EXPECT_TRUE(handSlides(k, k.tool(1).home, kPan));
@@ -86,13 +86,13 @@ TEST(PizzaFrying, TheNextBowlAndTheSpoonIgnoreTapsUntilTheirEntryHasMadeThemRead
     SCOPED_TRACE("bowl " + std::to_string(b));
     // On its way in: a press where it will arrive picks nothing up.
     ASSERT_TRUE(k.waitUntil([&] { return k.f().currentBowl == b && k.bowl(b)->isRunningAction(); }, 8));
-    size_t taps = k.count("tap button.mp3");
+    int taps = k.played("tap button.mp3");
     k.h.advance(0.2);
     k.h.drag({kBowlAt, kPan}, 0.2);
-    EXPECT_EQ(k.count("tap button.mp3"), taps);
+    EXPECT_EQ(k.played("tap button.mp3"), taps);
     EXPECT_EQ(k.bowl(b)->tag(), -1);
     k.tipBowl(b);
-    EXPECT_EQ(k.count("tap button.mp3"), taps + 1);
+    EXPECT_EQ(k.played("tap button.mp3"), taps + 1);
     EXPECT_EQ(k.bowl(b)->opacity(), PizzaView::kUsed);
     k.h.advance(1.55);
     Sprite* item = k.f().panItems[static_cast<size_t>(b - 1)];
@@ -101,9 +101,9 @@ TEST(PizzaFrying, TheNextBowlAndTheSpoonIgnoreTapsUntilTheirEntryHasMadeThemRead
   }
   ASSERT_TRUE(k.waitUntil([&] { return k.f().spoon->isRunningAction(); }, 5));
   k.h.advance(0.2);
-  size_t taps = k.count("tap button.mp3");
+  int taps = k.played("tap button.mp3");
   k.h.drag({kSpoonAt, kPan}, 0.2);
-  EXPECT_EQ(k.count("tap button.mp3"), taps);
+  EXPECT_EQ(k.played("tap button.mp3"), taps);
   EXPECT_EQ(k.f().spoon->tag(), -1);
   ASSERT_TRUE(k.waitUntil([&] { return k.f().spoon->opacity() == PizzaView::kReady; }, 2));
   EXPECT_EQ(k.f().spoon->position(), kSpoonAt);
@@ -122,7 +122,7 @@ TEST(PizzaFrying, StirringShowsTheFriedMixAfter84MovesAndFinishesAfter149More) {
   k.wiggle(kStirA, kStirB, 1);
   EXPECT_EQ(k.f().mix->opacity(), 255);
   EXPECT_EQ(k.view->progress(), 1);
-  EXPECT_EQ(k.count("NewMixSFX.mp3"), 1u);  // 84 moves in 1.4 s: the sound lasts 3.63 s
+  EXPECT_EQ(k.played("NewMixSFX.mp3"), 1);  // 84 moves in 1.4 s: the sound lasts 3.63 s
   k.wiggle(kStirA, kStirB, 148);
   EXPECT_EQ(k.view->progress(), 149);
   EXPECT_EQ(k.f().spoon->tag(), PizzaView::kDragTag);
@@ -136,7 +136,7 @@ TEST(PizzaFrying, StirringShowsTheFriedMixAfter84MovesAndFinishesAfter149More) {
   k.h.advance(0.55);
   EXPECT_EQ(k.view->nextButton()->opacity(), 255);
   EXPECT_EQ(k.f().spoon->position(), PizzaView::kParked);
-  EXPECT_EQ(k.count("Panel Exit.mp3"), 0u);
+  EXPECT_EQ(k.played("Panel Exit.mp3"), 0);
 }
 
 // The stirring sound stops in the very frame the finger leaves the pan or lifts; stirring
@@ -148,7 +148,7 @@ TEST(PizzaFrying, TheStirringSoundStopsInTheFrameTheFingerLeavesThePanOrLifts) {
     k.bringTheSpoon();
     k.pickUpTheSpoon();
     k.wiggle(kStirA, kStirB, 20);
-    ASSERT_EQ(k.count("NewMixSFX.mp3"), 1u);
+    ASSERT_EQ(k.played("NewMixSFX.mp3"), 1);
     const uint8_t mix = k.f().mix->opacity();
     const double frame = Director::instance().time();
     if (lift)

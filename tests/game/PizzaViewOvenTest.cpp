@@ -71,9 +71,9 @@ TEST(PizzaOven, ThePizzaGoesInTheDoorClosesAndTheButtonDoesNothingDuringTheBake)
   // Pressing again during the 5 s does nothing.
   for (double t = 0.5; t < 4; t += 1) {
     k.h.advance(1);
-    size_t taps = k.count("tap button.mp3");
+    int taps = k.played("tap button.mp3");
     k.h.tap(Oven::kOvenButton);
-    EXPECT_EQ(k.count("tap button.mp3"), taps) << t;
+    EXPECT_EQ(k.played("tap button.mp3"), taps) << t;
     EXPECT_FALSE(k.o().baked);
     EXPECT_EQ(CountPizzaView, 6);
   }

@@ -33,11 +33,11 @@ struct Rolling : PizzaKitchen {
 TEST(PizzaRolling, ThePinComesInAfterHalfASecondAndTheHandPointsFromItToTheDough) {
   Rolling k;
   k.h.advance(0.45);
-  EXPECT_EQ(k.count("Tool Entry & Exit 1.mp3"), 0u);
+  EXPECT_EQ(k.played("Tool Entry & Exit 1.mp3"), 0);
   k.h.tap(k.pin()->position());  // still off screen, not ready
-  EXPECT_EQ(k.count("tap button.mp3"), 0u);
+  EXPECT_EQ(k.played("tap button.mp3"), 0);
   k.h.advance(0.1);
-  EXPECT_EQ(k.count("Tool Entry & Exit 1.mp3"), 1u);
+  EXPECT_EQ(k.played("Tool Entry & Exit 1.mp3"), 1);
   EXPECT_EQ(k.pin()->opacity(), PizzaView::kUsed);
   k.h.advance(0.5);
   EXPECT_EQ(k.pin()->position(), kPinHome);
@@ -55,12 +55,12 @@ TEST(PizzaRolling, RollingOutsideTheAreaChangesNothingAndEveryMoveInsideCrossfad
   k.wiggle(kBesideTheDough, {kBesideTheDough.x + 40, kBesideTheDough.y}, 30);
   EXPECT_EQ(k.opacity(1), 255);
   EXPECT_EQ(k.opacity(2), 0);
-  EXPECT_EQ(k.count("reset_sfx.mp3"), 0u);
+  EXPECT_EQ(k.played("reset_sfx.mp3"), 0);
   EXPECT_EQ(k.pin()->position(), Vec2(kBesideTheDough.x, kBesideTheDough.y));  // it follows the finger
   k.wiggle(kRollA, kRollB, 1);
   EXPECT_EQ(k.opacity(1), 250);
   EXPECT_EQ(k.opacity(2), 5);
-  EXPECT_EQ(k.count("reset_sfx.mp3"), 1u);
+  EXPECT_EQ(k.played("reset_sfx.mp3"), 1);
   k.wiggle(kRollA, kRollB, 9);
   EXPECT_EQ(k.opacity(1), 205);
   EXPECT_EQ(k.opacity(2), 50);
@@ -68,11 +68,11 @@ TEST(PizzaRolling, RollingOutsideTheAreaChangesNothingAndEveryMoveInsideCrossfad
   k.wiggle(kRollA, kRollB, 40);
   EXPECT_EQ(k.opacity(2), 255);
   EXPECT_EQ(k.opacity(3), 0);
-  EXPECT_EQ(k.count("reset_sfx.mp3"), 1u);
+  EXPECT_EQ(k.played("reset_sfx.mp3"), 1);
   k.wiggle(kRollA, kRollB, 15);
   EXPECT_EQ(k.opacity(3), 75);
   EXPECT_EQ(k.opacity(2), 180);
-  EXPECT_EQ(k.count("reset_sfx.mp3"), 2u);
+  EXPECT_EQ(k.played("reset_sfx.mp3"), 2);
 }
 
 TEST(PizzaRolling, LiftingTheFingerHalfwaySendsThePinHomeWithTheHintAndRollingGoesOnFromThere) {
@@ -103,13 +103,13 @@ TEST(PizzaRolling, FourRolledPicturesThenTheRingComesDownAndCutsTheBaseAndTheNex
   k.wiggle(kRollA, kRollB, 199);
   EXPECT_EQ(k.pin()->tag(), PizzaView::kDragTag);
   EXPECT_EQ(k.opacity(5), 245);
-  size_t bursts = k.count("tool_particle.mp3");
+  int bursts = k.played("tool_particle.mp3");
   k.wiggle(kRollA, kRollB, 1);
   EXPECT_EQ(k.opacity(5), 255);
   EXPECT_EQ(k.pin()->tag(), 0);
   EXPECT_EQ(k.pin()->opacity(), PizzaView::kUsed);
   EXPECT_EQ(k.view->progress(), 0);
-  EXPECT_EQ(k.count("tool_particle.mp3"), bursts + 1);
+  EXPECT_EQ(k.played("tool_particle.mp3"), bursts + 1);
   k.h.touchUp(kRollB);
   // The pin leaves (0.5 s), then the ring comes down onto the dough (0.5 s).
   EXPECT_EQ(k.ring()->opacity(), PizzaView::kUsed);
@@ -119,7 +119,7 @@ TEST(PizzaRolling, FourRolledPicturesThenTheRingComesDownAndCutsTheBaseAndTheNex
   EXPECT_EQ(k.ring()->position(), Vec2(673, 285));
   ASSERT_EQ(k.ring()->opacity(), PizzaView::kReady);
   EXPECT_EQ(k.hand()->opacity(), 255);  // tapping at the ring
-  EXPECT_EQ(k.count("Panel Exit.mp3"), 0u);
+  EXPECT_EQ(k.played("Panel Exit.mp3"), 0);
 
   k.h.tap(k.ring()->position());
   EXPECT_EQ(k.ring()->opacity(), PizzaView::kUsed);

@@ -44,7 +44,7 @@ TEST(PizzaSauce, ThePeelTheBowlAndThenTheSpoonComeInWhileInputWaits) {
   k.h.advance(1.02);
   EXPECT_EQ(k.s().peel->position(), kPeelAt);
   EXPECT_EQ(k.s().bowl->position(), Vec2(1082, 241));
-  EXPECT_EQ(k.count("Tool Entry & Exit 1.mp3"), 2u);
+  EXPECT_EQ(k.played("Tool Entry & Exit 1.mp3"), 2);
   EXPECT_EQ(k.s().spoon->opacity(), PizzaView::kUsed);
   k.h.advance(0.5);
   EXPECT_EQ(k.s().spoon->position(), kSpoonAt);
@@ -66,7 +66,7 @@ TEST(PizzaSauce, TheFirstTapOnlyFillsTheSpoonAndDraggingStartsWithTheSecond) {
   EXPECT_NE(k.s().spoon->tag(), PizzaView::kDragTag);
   EXPECT_EQ(k.s().spoon->position().x, kSpoonAt.x);  // it dips in the bowl, never follows the finger
   EXPECT_EQ(k.s().layer->opacity(), 0);
-  EXPECT_EQ(k.count("Panel Exit.mp3"), 0u);
+  EXPECT_EQ(k.played("Panel Exit.mp3"), 0);
   EXPECT_EQ(k.s().spoon->opacity(), PizzaView::kUsed);  // while it dips, hops and fills
   k.h.advance(1.4);
   EXPECT_EQ(k.s().spoon->position(), Vec2(kSpoonAt.x, kSpoonAt.y - 10));
@@ -87,7 +87,7 @@ TEST(PizzaSauce, TheSpreadingSoundIsNeverStoppedEarlyAndTheSauceKeepsWhatWasSpre
   k.fillTheSpoon();
   k.pickUpTheSpoon();
   k.wiggle(kSpreadA, kSpreadB, 100);
-  EXPECT_EQ(k.count("NewMixSFX.mp3"), 1u);
+  EXPECT_EQ(k.played("NewMixSFX.mp3"), 1);
   EXPECT_EQ(k.s().layer->opacity(), 100);
   k.wiggle(kBesideThePizza, {kBesideThePizza.x + 30, kBesideThePizza.y}, 10);
   EXPECT_EQ(k.s().layer->opacity(), 100);
@@ -110,5 +110,5 @@ TEST(PizzaSauce, TheSpreadingSoundIsNeverStoppedEarlyAndTheSauceKeepsWhatWasSpre
   k.h.advance(0.55);
   EXPECT_EQ(k.view->nextButton()->opacity(), 255);
   EXPECT_GT(k.s().bowl->position().x, 1400);
-  EXPECT_EQ(k.count("Panel Exit.mp3"), 1u);
+  EXPECT_EQ(k.played("Panel Exit.mp3"), 1);
 }

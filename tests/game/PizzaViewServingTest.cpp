@@ -58,10 +58,10 @@ TEST(PizzaServing, TheNextButtonShowsThreeTimesAndExtrasCategoriesCanBeChosenAga
   k.tapTopping(4);
   k.done();
   EXPECT_TRUE(k.nextReady());  // 1
-  size_t taps = k.count("tap button.mp3");
+  int taps = k.played("tap button.mp3");
   k.h.tap(k.categoryAt(1));  // chosen once already
   k.h.advance(0.1);
-  EXPECT_EQ(k.count("tap button.mp3"), taps);
+  EXPECT_EQ(k.played("tap button.mp3"), taps);
   EXPECT_FALSE(k.t().popupOpen);
   k.intoTheOven();
   EXPECT_FALSE(k.nextReady());
@@ -108,7 +108,7 @@ TEST(PizzaServing, TheLevelEndsWithTheFinaleAndTheCompletionPanelLeadsToTheNextS
   EXPECT_EQ(k.h.screen(), "PizzaView");
   EXPECT_EQ(k.view->nextButton()->opacity(), 0);
   k.h.advance(1);
-  EXPECT_EQ(k.count("ending particle.mp3"), 1u);  // the finale burst
+  EXPECT_EQ(k.played("ending particle.mp3"), 1);  // the finale burst
   EXPECT_EQ(whichLevel, 3);
   k.h.tap(Serving::at(panelNext));
   EXPECT_TRUE(k.h.waitForScreen("ShopingView", 3));

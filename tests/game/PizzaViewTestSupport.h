@@ -7,11 +7,10 @@
 #include <string>
 
 #include "engine/Director.h"
-#include "game/GlobalVariables.h"
-#include "game/Hand_Indication.h"
 #include "engine/ScrollView.h"
+#include "game/GlobalVariables.h"
 #include "game/PizzaView.h"
-#include "tests/support/GameHarness.h"
+#include "tests/support/KitchenHarness.h"
 
 namespace pizza_test {
 
@@ -23,27 +22,13 @@ inline constexpr Vec2 kStirA{640, 400};
 inline constexpr Vec2 kStirB{740, 410};
 inline constexpr Vec2 kAboveStirArea{690, 600};
 
-struct PizzaKitchen {
-  testing_support::GameHarness h;
-  PizzaView* view = nullptr;
-
+struct PizzaKitchen : testing_support::KitchenHarness<PizzaView> {
   explicit PizzaKitchen(int stage = 1) {
     whichLevel = 2;
     CountPizzaView = stage;
     open();
   }
-  void open() {
-    eng::Director::instance().replaceScene(PizzaView::createScene());
-    h.step();
-    view = current();
-  }
-  // The pizza kitchen layer now running (a stage change builds a new one).
-  PizzaView* current() const {
-    auto* scene = h.scene();
-    return scene && !scene->children().empty() ? dynamic_cast<PizzaView*>(scene->children().front().get()) : nullptr;
-  }
   const PizzaView::Tool& tool(int k) const { return view->tools()[static_cast<size_t>(k - 1)]; }
-  eng::Sprite* hand() const { return view->hint()->hand(); }
 
   // Steps until the current tool has arrived and is ready to pick up.
   void waitForTool(int k) {
@@ -62,36 +47,14 @@ struct PizzaKitchen {
     for (int k = 1; k <= 4; ++k) pourTool(k);
   }
   // With the finger down on the stirrer: n move events inside the stirring area.
-  void stir(int n) {
-    for (int i = 0; i < n; ++i) {
-      h.touchMove(i % 2 ? kStirA : kStirB);
-      h.step();
-    }
-  }
+  void stir(int n) { wiggle(kStirB, kStirA, n); }
   void pickUpStirrer() {
     waitForTool(5);
     h.touchDown(tool(5).home);
     h.step();
   }
-  // Steps until `done` holds (checked every frame) or `seconds` pass; true when it holds.
-  template <typename F>
-  bool waitUntil(F done, double seconds = 10) {
-    for (int f = 0; f < static_cast<int>(seconds * 60) && !done(); ++f) h.step();
-    return done();
-  }
   // Steps until the busy lock is free.
   void waitForInput() { waitUntil([&] { return !view->isTouchLocked(); }, 10); }
-  // With the finger down: n move events, alternating between two points.
-  void wiggle(Vec2 a, Vec2 b, int n) {
-    for (int i = 0; i < n; ++i) {
-      h.touchMove(i % 2 ? a : b);
-      h.step();
-    }
-  }
-  size_t count(const std::string& effect) const {
-    auto played = h.effectsPlayed();
-    return static_cast<size_t>(std::count(played.begin(), played.end(), effect));
-  }
 };
 
 // The layer of the last two stages: toppings, the oven, serving.
@@ -105,7 +68,6 @@ struct LastLayer : PizzaKitchen {
   const PizzaView::Oven& o() const { return view->oven(); }
   const PizzaView::Serving& s() const { return view->serving(); }
   void step(int frames) { h.step(frames); }
-  static Vec2 at(const eng::Node* n) { return testing_support::Harness::worldPosition(n); }
   Vec2 categoryAt(int c) const { return at(t().categories[static_cast<size_t>(c - 1)]); }
   Vec2 thumbAt(int j) const { return at(t().thumbs[static_cast<size_t>(j - 1)]); }
   bool nextReady() const { return view->nextButton()->isVisible() && view->nextButton()->opacity() == 255; }

@@ -14,7 +14,7 @@ TEST(PizzaToppings, ThePanelComesInAfterHalfASecondAndACategoryOpensItsPopup) {
   Toppings k;
   EXPECT_TRUE(k.view->isTouchLocked());
   k.h.advance(0.55);
-  EXPECT_EQ(k.count("Tool Entry & Exit 1.mp3"), 1u);
+  EXPECT_EQ(k.played("Tool Entry & Exit 1.mp3"), 1);
   k.waitForThePanel();
   EXPECT_TRUE(k.t().list->isTouchEnabled());
   k.openCategory(1);
@@ -120,11 +120,11 @@ TEST(PizzaToppings, AChosenCategoryCannotBeChosenAgainAndItsPiecesStayOnThePizza
   k.tapTopping(1);
   k.done();
   size_t pieces = k.t().base->children().size();
-  size_t taps = k.count("tap button.mp3");
+  int taps = k.played("tap button.mp3");
   k.h.tap(k.categoryAt(1));
   k.h.advance(0.6);
   EXPECT_FALSE(k.t().popupOpen);
-  EXPECT_EQ(k.count("tap button.mp3"), taps);
+  EXPECT_EQ(k.played("tap button.mp3"), taps);
   EXPECT_TRUE(k.nextReady());
   k.openCategory(3);
   k.tapTopping(7);
