@@ -1,6 +1,8 @@
 #pragma once
-// A scrolling list of picture thumbs on a panel, as the kitchens' colour and decoration panels
-// show them: the list centred on the panel (plus an offset), bouncing, without a scroll bar.
+// A scrolling list of picture thumbs on a panel, as every kitchen's side panels show them. A
+// list is described by its look (named fields); the colour and decoration panels' lists sit in
+// the middle of their panel and bounce, the pizza's and burger's side lists stand on the
+// panel's lower left, start at their top and take no touch until the panel is in.
 #include <functional>
 #include <string>
 
@@ -8,6 +10,24 @@
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 
+struct ThumbListLook {
+  // Where the list stands on its panel.
+  enum class Place { Centred, LowerLeftAt };
+
+  eng::ScrollView::Direction direction = eng::ScrollView::Direction::Vertical;
+  eng::Size view;   // the part that shows
+  eng::Size inner;  // all of the list's thumbs
+  Place place = Place::Centred;
+  eng::Vec2 at;     // Centred: an offset from the panel's middle; LowerLeftAt: the corner's place
+  bool bounce = true;
+  bool scrollBar = false;
+  bool startsAtTop = false;  // shows the start of the list (jumpToTop) rather than wherever
+  bool touchable = true;     // false: it takes no touch until the kitchen lets it
+  int z = 0;
+};
+
+eng::ScrollView* addThumbList(eng::Sprite* panel, const ThumbListLook& look);
+// The centred, bouncing list of the colour and decoration panels.
 eng::ScrollView* addThumbList(eng::Sprite* panel, eng::ScrollView::Direction direction, eng::Size viewSize,
                               eng::Size innerSize, eng::Vec2 offset = {});
 
