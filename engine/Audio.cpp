@@ -43,18 +43,28 @@ unsigned Audio::playEffect(const std::string& file, bool loop) {
   if (nextId_ == 0) nextId_ = 1;
   auto path = Assets::instance().requireFile(file, "sound");
   record({0, "effect", file, id, 0, loop, !path});
+  if (loop) loops_.push_back({id, file, Director::instance().activeScene()});
   if (path) backend_->playEffect(id, *path, loop);
   return id;
 }
 
 void Audio::stopEffect(unsigned id) {
+  std::erase_if(loops_, [id](const Loop& l) { return l.id == id; });
   record({0, "stop", "", id});
   backend_->stopEffect(id);
 }
 
 void Audio::stopAllEffects() {
+  loops_.clear();
   record({0, "stop-all", ""});
   backend_->stopAllEffects();
+}
+
+void Audio::stopLoopsOf(const Scene* scene) {
+  std::vector<unsigned> ids;
+  for (const Loop& l : loops_)
+    if (l.owner == scene) ids.push_back(l.id);
+  for (unsigned id : ids) stopEffect(id);
 }
 
 void Audio::setEffectsVolume(float volume) {
@@ -73,6 +83,7 @@ std::vector<std::string> Audio::effectsPlayed() const {
 void Audio::reset() {
   if (backend_) backend_->stopAllEffects();
   events_.clear();
+  loops_.clear();
   nextId_ = 1;
   musicVolume_ = 1;
   effectsVolume_ = 1;

@@ -9,6 +9,8 @@
 
 namespace eng {
 
+class Scene;
+
 // Plays sound for real (the desktop's mixer); the default plays nothing.
 class AudioBackend {
  public:
@@ -44,6 +46,16 @@ class Audio {
   unsigned playEffect(const std::string& file, bool loop = false);
   void stopEffect(unsigned id);
   void stopAllEffects();
+  // A looping effect belongs to the scene whose code started it (Director::activeScene); the
+  // scene stops its own when it leaves (Scene::onLeaving, Scene::onExit).
+  void stopLoopsOf(const Scene* scene);
+  struct Loop {
+    unsigned id;
+    std::string name;
+    const Scene* owner;  // compared, never followed: nullptr when no scene ran
+  };
+  // The looping effects still playing, oldest first.
+  const std::vector<Loop>& loopsPlaying() const { return loops_; }
   void setEffectsVolume(float volume);
   float effectsVolume() const { return effectsVolume_; }
 
@@ -59,6 +71,7 @@ class Audio {
 
   std::unique_ptr<AudioBackend> backend_;
   std::vector<AudioEvent> events_;
+  std::vector<Loop> loops_;
   unsigned nextId_ = 1;
   float musicVolume_ = 1, effectsVolume_ = 1;
 };

@@ -35,7 +35,28 @@ void Director::runWithScene(ScenePtr scene) {
   if (!scene) return;
   if (running_) return replaceScene(std::move(scene));
   running_ = std::move(scene);
-  running_->onEnter();
+  enter(running_.get());
+}
+
+void Director::enter(Scene* scene) {
+  Scene* before = entering_;
+  entering_ = scene;
+  scene->onEnter();
+  entering_ = before;
+}
+
+Scene* Director::activeScene() const {
+  if (stepping_) return stepping_;
+  if (entering_) return entering_;
+  return running_.get();
+}
+
+// The scene is told at once, so nothing of it (a delayed call-back, a timer, a second touch of
+// the same frame) runs as if its screen were still on.
+void Director::beginLeaving(Scene* scene) {
+  if (!scene || scene->leaving_) return;
+  scene->leaving_ = true;
+  scene->onLeaving();
 }
 
 void Director::replaceScene(ScenePtr scene, Transition transition) {
@@ -46,9 +67,12 @@ void Director::replaceScene(ScenePtr scene, Transition transition) {
     Log::debug("director", "a scene change asked for by the outgoing scene was ignored");
     return;
   }
+  if (scene == running_ || scene == incoming_) return;  // a scene cannot follow itself
   pending_ = std::move(scene);
   pendingTransition_ = transition;
   hasPending_ = true;
+  beginLeaving(running_.get());
+  beginLeaving(incoming_.get());  // a new change cuts the transition to it short
 }
 
 TransitionState Director::transitionState() const {
@@ -137,14 +161,14 @@ void Director::applyPendingScene() {
   if (pendingTransition_.kind == TransitionKind::None || pendingTransition_.duration <= 0) {
     if (running_) running_->onExit();
     running_ = std::move(next);
-    running_->onEnter();
+    enter(running_.get());
     return;
   }
   // The incoming scene's actions start now, while the outgoing one is still shown.
   transition_ = pendingTransition_;
   transitionElapsed_ = 0;
   incoming_ = std::move(next);
-  incoming_->onEnter();
+  enter(incoming_.get());
   if (!running_) finishTransition();
 }
 

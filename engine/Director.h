@@ -72,6 +72,9 @@ class Director {
   void replaceScene(ScenePtr scene, Transition transition = {});
   Scene* runningScene() const { return running_.get(); }
   bool isInTransition() const { return incoming_ != nullptr; }
+  // The scene whose code runs right now: the one whose actions or timers are stepping, the one
+  // entering, else the running one (its input). What it starts belongs to it (looping sounds).
+  Scene* activeScene() const;
   TransitionState transitionState() const;
   // How many scenes were replaced so far (tests read it to count transitions).
   unsigned sceneChanges() const { return sceneChanges_; }
@@ -99,6 +102,8 @@ class Director {
   void applyPendingScene();
   void finishTransition();
   void stepScene(Scene* scene, const std::vector<Node*>& nodes, double dt, bool timers);
+  void enter(Scene* scene);
+  static void beginLeaving(Scene* scene);
 
   std::string viewName_;
   SurfaceAttributes surface_;
@@ -135,6 +140,7 @@ class Director {
   void collectWork(Scene* running, Scene* incoming);
   static void collect(Node* n, std::vector<Node*>& withActions, std::vector<Node*>& withTimers);
   Scene* stepping_ = nullptr;  // the scene whose actions or timers run right now
+  Scene* entering_ = nullptr;  // the scene whose onEnter runs right now
 };
 
 }  // namespace eng

@@ -343,6 +343,11 @@ void Node::onExit() {
     if (c->running_) c->onExit();
 }
 
+void Node::onLeaving() {
+  auto copy = children_;
+  for (auto& c : copy) c->onLeaving();
+}
+
 // --- Input
 
 void Node::addTouchListener(std::shared_ptr<TouchListener> listener) {

@@ -130,6 +130,10 @@ class Node : public std::enable_shared_from_this<Node> {
   bool isPaused() const { return paused_; }
   virtual void onEnter();
   virtual void onExit();
+  // The director was asked to replace the scene this node is in: it may still be drawn (a
+  // transition), but its screen is over. Called once per scene, at the moment of the ask
+  // (before any more of its input, actions or timers), on every node of the scene.
+  virtual void onLeaving();
 
   // --- Input. Listeners are asked in draw order, front to back.
   void addTouchListener(std::shared_ptr<TouchListener> listener);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/Audio.h"
 #include "engine/Director.h"
 
 namespace eng {
@@ -15,6 +16,16 @@ Scene::Scene() : Node(NodeKind::Scene), serial_(nextSerial++) {
   setIgnoreAnchorPointForPosition(true);
   setAnchorPoint({0.5f, 0.5f});
   setContentSize(Director::instance().designSize());
+}
+
+void Scene::onLeaving() {
+  Node::onLeaving();
+  Audio::instance().stopLoopsOf(this);
+}
+
+void Scene::onExit() {
+  Node::onExit();
+  Audio::instance().stopLoopsOf(this);
 }
 
 }  // namespace eng

@@ -151,7 +151,7 @@ void BurgerViewNew::itemsDone() {
 // --- The end of the level: the next button of this stage.
 
 void BurgerViewNew::endOfLevel() {
-  CountBurgerView = 5;
+  moveToStage(5);
   for (Sprite* thumb : categoryThumbs_) thumb->setOpacity(kUsed);
   Audio::instance().playEffect("Tool Entry & Exit 1.mp3");
   categoryPanel_->runAction(EaseBackIn::create(MoveBy::create(0.5, {kOffstage, 0})));

@@ -149,8 +149,7 @@ void DonutView::pourTool(int tool) {
   Sprite* thumb = s.thumbs[static_cast<size_t>(tool - 1)];
   toolDragging_ = false;
   auto thenNext = [this, tool] {
-    tools_.finish();
-    ToolEntry(tool + 1);
+    if (tools_.finish(tool)) ToolEntry(tool + 1);
   };
   auto fillItem = [&s](int item, float wait, float grow) {
     s.bowlItems[static_cast<size_t>(item - 1)]->runAction(
@@ -221,6 +220,9 @@ void DonutView::pourTool(int tool) {
 void DonutView::cutPacket() {
   BatterStage& s = batter_;
   scissorsDragging_ = false;
+  // The packet is cut once: while the scissors leave, a second stroke cuts nothing.
+  if (!tools_.beginExit()) return;
+  s.scissors->setOpacity(kUsed);
   s.scissors->setRotation(-60);
   s.scissors->setPosition(718, 422);
   s.packetCorner->setVisible(true);
@@ -233,8 +235,7 @@ void DonutView::cutPacket() {
                                                batter_.packetInThumb->setVisible(true);
                                              })));
   s.thumbs[3]->runAction(Sequence::create(DelayTime::create(2), MoveBy::create(1, kAway), CallFunc::create([this] {
-                                            tools_.finish();
-                                            ToolEntry(5);
+                                            if (tools_.finish(4)) ToolEntry(5);
                                           })));
 }
 

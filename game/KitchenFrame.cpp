@@ -131,6 +131,7 @@ bool KitchenFrame::init() {
   }
 
   // 9. The stage named by the counter; one the table does not build builds nothing.
+  stage_ = look_.stageCounter ? *look_.stageCounter : 1;
   if (const Stage* row = stage(); row && row->build) row->build();
   if (proxy) {
     if (viewRoot_)
@@ -182,18 +183,18 @@ void KitchenFrame::registerInput() {
     // Where this touch began, even during a lock: a touch that began then and ends after it
     // must not be measured from an earlier touch's start (a scroll would count as a tap).
     touchStart = touchPoint;
-    if (isTouchLocked()) return true;
+    if (isTouchLocked() || !stageAnswers()) return true;
     // The next button comes first, in every stage.
     if (!tapNextButton(touchPoint)) touchBegan(touchPoint);
     return true;
   };
   touch->onMoved = [this, lockAll](const Touch& t) {
     touchPoint = convertToNodeSpace(t.location());
-    if (!(lockAll && isTouchLocked())) touchMoved(touchPoint);
+    if (stageAnswers() && !(lockAll && isTouchLocked())) touchMoved(touchPoint);
   };
   touch->onEnded = [this, lockAll](const Touch& t) {
     touchPoint = convertToNodeSpace(t.location());
-    if (!(lockAll && isTouchLocked())) touchEnded(touchPoint);
+    if (stageAnswers() && !(lockAll && isTouchLocked())) touchEnded(touchPoint);
   };
   // A touch the system takes away (a call, the window losing focus) ends like a release, so
   // whatever the child was dragging drops or slides back instead of staying under no finger.
@@ -205,6 +206,7 @@ void KitchenFrame::registerInput() {
 }
 
 bool KitchenFrame::isTouchLocked() const {
+  if (leaving_ || advancing_) return true;
   switch (look_.lock) {
     case KitchenLook::Lock::BeganOnly:
     case KitchenLook::Lock::AllEvents:
@@ -244,13 +246,15 @@ void KitchenFrame::failedDrop(Node* object, Vec2 home, std::function<void()> aft
   object->runAction(Sequence::create(MoveTo::create(0.5, home), CallFunc::create(std::move(afterReturn))));
 }
 
-int KitchenFrame::stageNumber() const { return look_.stageCounter ? *look_.stageCounter : 1; }
-
 const Stage* KitchenFrame::stage() const {
-  const int number = stageNumber();
   for (const Stage& s : stages_)
-    if (s.number == number) return &s;
+    if (s.number == stage_) return &s;
   return nullptr;
+}
+
+void KitchenFrame::moveToStage(int number) {
+  stage_ = number;
+  if (look_.stageCounter) *look_.stageCounter = number;
 }
 
 void KitchenFrame::touchBegan(Vec2 point) {
@@ -266,6 +270,7 @@ void KitchenFrame::touchEnded(Vec2 point) {
 }
 
 void KitchenFrame::stageHint(int kind) {
+  if (leaving_) return;
   if (const Stage* s = stage(); s && s->hint) s->hint(kind);
 }
 
@@ -281,13 +286,17 @@ bool KitchenFrame::tapNextButton(Vec2 point) {
   TapSound();
   const Stage* row = stage();
   const bool throughLoading = row && row->next == Advance::Loading;
+  // The busy window: the stage is over from this tap; only a row that moves on opens it (a
+  // next button that does nothing from here must not freeze the stage).
+  if (row && look_.stageCounter && row->next != Advance::None) advancing_ = true;
   ActionPtr press;
   switch (look_.press) {
     case KitchenLook::Press::Bounce:
       lockTouches(look_.pressLock);
+      // It fades before the advance: a stage that leaves the layer stops every action here.
       press = Sequence::create(ScaleTo::create(0.3, 0.9f), ScaleTo::create(0.3, 1.0f),
-                               CallFunc::create([this] { advanceStage(); }),
-                               CallFunc::create([next] { next->setOpacity(0); }));
+                               CallFunc::create([next] { next->setOpacity(0); }),
+                               CallFunc::create([this] { advanceStage(); }));
       break;
     case KitchenLook::Press::Wait:
       background_->runAction(
@@ -309,9 +318,22 @@ bool KitchenFrame::tapNextButton(Vec2 point) {
 }
 
 bool KitchenFrame::isLeaving() const {
+  if (leaving_) return true;
   Director& director = Director::instance();
   const Scene* running = director.runningScene();
   return director.isInTransition() || !running || parent() != running;
+}
+
+void KitchenFrame::onLeaving() {
+  leaving_ = true;
+  stopEverything(this);
+  Layer::onLeaving();
+}
+
+void KitchenFrame::stopEverything(Node* node) {
+  node->stopAllActions();
+  node->unscheduleAll();
+  for (const auto& child : node->children()) stopEverything(child.get());
 }
 
 void KitchenFrame::advanceStage() {
@@ -324,7 +346,7 @@ void KitchenFrame::advanceStage() {
     return;
   }
   const Advance next = row->next;
-  *look_.stageCounter += 1;
+  *look_.stageCounter = stage_ + 1;
   switch (next) {
     case Advance::Loading:
       goToLoading();
@@ -349,6 +371,8 @@ void KitchenFrame::finaleBurst() {
 }
 
 void KitchenFrame::handOverToPanel() {
+  if (dishDone_ || leaving_) return;  // a dish ends once: a second end would skip a level
+  dishDone_ = true;
   // 1.
   finaleBurst();
   // 2.

@@ -89,12 +89,27 @@ class KitchenFrame : public eng::Layer {
   eng::Vec2 touchPoint;  // the last touch, in this layer's space
   eng::Vec2 touchStart;  // where the current touch began
 
-  // The stage counter's value (1 for a screen without one) and its row, if the table has one.
-  int stageNumber() const;
+  // This kitchen's current stage (the counter's value when the layer was built, then moved only
+  // by this kitchen; 1 for a screen without a counter) and its row, if the table has one. Never
+  // read from the shared counter afterwards: another screen (the level select) resets it while
+  // this one may still be on its way out.
+  int stageNumber() const { return stage_; }
   const Stage* stage() const;
 
-  // Touches are acted on only while this is false (busy background, per the kitchen's lock).
+  // Touches are acted on only while this is false: the kitchen's own lock (busy background or
+  // input switch), the busy window of the next button, or the kitchen on its way out.
   bool isTouchLocked() const;
+  // From a tap on the next button until the next stage has arrived (stageArrived), or for good
+  // when the advance leaves this layer: nothing of the stage answers a touch.
+  bool isAdvancing() const { return advancing_; }
+  // An in-layer advance (Advance::InLayer) calls this when the next stage's tools are in place:
+  // the busy window of the next button ends.
+  void stageArrived() { advancing_ = false; }
+  // Whether the dish is done (handOverToPanel ran).
+  bool isDishDone() const { return dishDone_; }
+  // The kitchen is on its way out (the director was asked for another screen): it runs no more
+  // stage code, no hint, no step, no call-back.
+  bool isLeavingKitchen() const { return leaving_; }
   // Blocks input for `seconds`: a wait on the background, or the donut's input switch.
   void lockTouches(float seconds);
   // The donut's unlock, scheduled by lockTouches.
@@ -117,7 +132,12 @@ class KitchenFrame : public eng::Layer {
   // kitchen is on its way out (the child left through the menu).
   void advanceStage();
   // End of the last stage: finale burst, the panel's next button pulses, shared state moves on.
+  // Once per kitchen: a second call does nothing.
   void handOverToPanel();
+
+  // The director is replacing the scene: every action and timer of this kitchen stops, so no
+  // delayed call-back of a stage runs on a screen that is over.
+  void onLeaving() override;
 
  protected:
   explicit KitchenFrame(KitchenLook look);
@@ -130,6 +150,8 @@ class KitchenFrame : public eng::Layer {
   }
   // Frame B stages put their sprites under a plain layer and name it here while they build.
   void setViewRoot(eng::Node* root) { viewRoot_ = root; }
+  // A stage that goes on in the same layer moves the kitchen (and its counter) to `number`.
+  void moveToStage(int number);
 
   // Around the table: the frame has stored the point, dropped locked events and tried the
   // next button; by default the touch goes to the current stage's row.
@@ -146,8 +168,15 @@ class KitchenFrame : public eng::Layer {
   void makeNextButton();
   bool tapNextButton(eng::Vec2 point);
   bool isLeaving() const;
+  static void stopEverything(eng::Node* node);
+  // Whether a touch goes on to the next button and the stage's handlers.
+  bool stageAnswers() const { return !leaving_ && !advancing_; }
 
   KitchenLook look_;
+  int stage_ = 1;
+  bool advancing_ = false;
+  bool dishDone_ = false;
+  bool leaving_ = false;
   std::vector<Stage> stages_;
   std::function<eng::ScenePtr()> freshKitchen_;
   Hand_Indication* hint_ = nullptr;

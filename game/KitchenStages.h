@@ -15,7 +15,8 @@ enum class Advance {
   Fade,     // counter + 1, a fresh kitchen through a 0.5 s fade
   Direct,   // counter + 1, a fresh kitchen at once
   Loading,  // counter + 1, the loading screen for whichLevel (1 s progress-in-out)
-  InLayer,  // the row's own step runs in this layer (it moves the counter itself if it must)
+  InLayer,  // the row's own step runs in this layer (it moves the stage with moveToStage if it
+            // must, and calls stageArrived once the next stage's tools are in place)
 };
 
 // One row, written with designated initializers:

@@ -51,6 +51,7 @@ void PizzaView::OvenEnter() {
                                      door->setPicture("PV_S7_OvnDoor_2.png");
                                      pointPeelToOven();
                                      peel->setOpacity(kReady);
+                                     stageArrived();  // the oven is in: touches answer again
                                    })));
 }
 
@@ -139,6 +140,6 @@ void PizzaView::pressOvenButton() {
   o.glow->stopAllActions();
   o.glow->setVisible(false);
   hint()->Particle(toppings_.base->position(), 0.0f, false);
-  CountPizzaView = 7;  // serving, in this same layer
+  moveToStage(7);  // serving, in this same layer
   showNextButton();
 }

@@ -59,6 +59,7 @@ void PizzaView::servingNext() {
                                            lockTouches(0.6f);
                                            playToolEntry();
                                            panel->runAction(MoveTo::create(0.5, kPanelAt));
+                                           stageArrived();  // the lock covers the panel's way in
                                          })));
 }
 

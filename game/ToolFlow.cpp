@@ -141,6 +141,19 @@ void ToolFlow::snapBack() {
   t->state = State::Ready;
 }
 
+bool ToolFlow::beginExit() {
+  Tool* t = current();
+  if (!t || (t->state != State::InUse && t->state != State::Held)) return false;
+  t->state = State::Leaving;
+  return true;
+}
+
+bool ToolFlow::finish(int number) {
+  if (number != current_ || !current()) return false;
+  finish();
+  return true;
+}
+
 void ToolFlow::finish() {
   if (Tool* t = current()) t->state = State::Done;
   ++current_;

@@ -7,7 +7,7 @@
 // A kitchen describes its tools as data (add) and keeps only what is its own: where a drop
 // counts (probeTouches against its target), what using a tool does, and when that use ends
 // (finish). The rule every kitchen gets from here: only the current tool, ready, can be
-// picked up; a tool that is being used can never be picked again.
+// picked up; a tool that is being used can never be picked again; a tool's exit runs once.
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -17,7 +17,7 @@ class KitchenFrame;
 
 class ToolFlow {
  public:
-  enum class State { Waiting, Ready, Held, InUse, Done };
+  enum class State { Waiting, Ready, Held, InUse, Leaving, Done };
   static constexpr int kDragTag = 1;   // the dragged picture carries it
   static constexpr float kOffstage = 1000;  // tools travel this far right of home before they come in
 
@@ -75,9 +75,16 @@ class ToolFlow {
   // donut's): drag tag 0, a separate use picture parked, the panel (or held part) shown at home,
   // ready again. The kitchen shows its own hint.
   void snapBack();
+  // The current tool's exit begins (its last step, then it leaves): true the first time only,
+  // for a tool that is held or in use. A kitchen starts an exit only when this says so, so a
+  // second stroke or tap while the tool leaves never runs its exit again.
+  bool beginExit();
   // The current tool's use is over: it is done and the next one becomes current (it enters
   // through open() or the kitchen's own entry).
   void finish();
+  // finish() for tool `number` only if it is still the current one; false (nothing done) when
+  // that tool was already finished, so an exit that somehow ran twice cannot skip a tool.
+  bool finish(int number);
   // finish() and open().
   void next();
 

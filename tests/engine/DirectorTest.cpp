@@ -260,3 +260,59 @@ TEST(Scheduler, ATimerStartedByAnActionWaitsAsLongAsAnActionStartedThere) {
   EXPECT_EQ(timerFrame, waitFrame);
   EXPECT_EQ(timerFrame, 31);  // started in frame 1, 30 frames of 1/60 s later
 }
+
+namespace {
+// A node that counts the leaving notices it gets.
+struct LeaveCounter : Node {
+  int notices = 0;
+  void onLeaving() override {
+    ++notices;
+    Node::onLeaving();
+  }
+};
+}  // namespace
+
+TEST(Transitions, EveryNodeOfTheOutgoingSceneHearsOnceThatItsScreenIsOverAtTheAsk) {
+  Harness h;
+  ScenePtr first = Scene::create(), second = Scene::create(), third = Scene::create();
+  auto layer = std::make_shared<Node>();
+  auto deep = std::make_shared<LeaveCounter>();
+  layer->addChild(deep);
+  first->addChild(layer);
+  h.run(first);
+  h.step();
+  Director::instance().replaceScene(second, Transition::fade(1.0));
+  EXPECT_EQ(deep->notices, 1) << "told at the ask, before another frame of it runs";
+  EXPECT_TRUE(first->isLeaving());
+  EXPECT_FALSE(second->isLeaving());
+  h.step();  // the second is on its way in
+  Director::instance().replaceScene(third);  // asked again: told only once
+  h.step();
+  EXPECT_EQ(deep->notices, 1);
+  EXPECT_TRUE(second->isLeaving()) << "the scene cut short on its way in leaves too";
+}
+
+// A looping effect belongs to the scene whose code started it: its touch, its actions or timers,
+// or its entry; it stops as that scene starts to leave, however it leaves, and others play on.
+TEST(SceneSounds, ALoopStopsWhenTheSceneThatStartedItLeavesAndNoOtherDoes) {
+  Harness h;
+  ScenePtr first = Scene::create(), second = Scene::create();
+  unsigned fromAction = 0, fromTimer = 0, oneShot = 0;
+  first->runAction(CallFunc::create([&] { fromAction = Audio::instance().playEffect("a.mp3", true); }));
+  first->scheduleOnce([&](float) { fromTimer = Audio::instance().playEffect("b.mp3", true); }, "t", 0);
+  h.run(first);
+  h.step(2);
+  oneShot = Audio::instance().playEffect("c.mp3");
+  ASSERT_EQ(Audio::instance().loopsPlaying().size(), 2u);
+  for (const Audio::Loop& loop : Audio::instance().loopsPlaying()) EXPECT_EQ(loop.owner, first.get());
+  second->runAction(CallFunc::create([] { Audio::instance().playEffect("d.mp3", true); }));
+  Director::instance().replaceScene(second, Transition::fade(1.0));
+  std::vector<unsigned> stopped;
+  for (const AudioEvent& e : h.audioEvents())
+    if (e.kind == "stop") stopped.push_back(e.id);
+  EXPECT_EQ(stopped, (std::vector<unsigned>{fromAction, fromTimer})) << "the one-shot " << oneShot << " is left alone";
+  h.advance(1.1);
+  ASSERT_EQ(Audio::instance().loopsPlaying().size(), 1u);
+  EXPECT_EQ(Audio::instance().loopsPlaying()[0].name, "d.mp3");
+  EXPECT_EQ(Audio::instance().loopsPlaying()[0].owner, second.get());
+}

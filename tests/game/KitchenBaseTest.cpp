@@ -269,3 +269,56 @@ TEST(KitchenBase, AToolSnappedBackIsHomeAndReadyAtOnce) {
   t.h.drag({kToolHome, kBowlAt}, 0.3);
   EXPECT_EQ(t.view->pours, 1);
 }
+
+TEST(KitchenBase, AKitchenOnItsWayOutRunsNoneOfItsStagesCallBacksOrTouches) {
+  Toy t;
+  t.h.advance(0.6);
+  t.h.drag({kToolHome, kBowlAt}, 0.3);
+  ASSERT_EQ(t.view->pours, 1);  // the pour ends 2 s later with a call-back of the stage
+  ToyKitchen* leaving = t.view;
+  Director::instance().replaceScene(Level_Screen::createScene(), Transition::fade(1.0f));
+  EXPECT_TRUE(leaving->isLeavingKitchen());
+  EXPECT_EQ(leaving->stageNumber(), 1) << "the level select reset the shared counter, not this kitchen's stage";
+  t.h.tap(kToolHome);
+  t.h.advance(0.9);
+  EXPECT_EQ(leaving->tools.state(1), ToolFlow::State::InUse) << "the pour's call-back ran on the way out";
+  EXPECT_EQ(leaving->nextButton()->opacity(), 0);
+  EXPECT_TRUE(t.h.waitForScreen("Level_Screen", 1));
+}
+
+TEST(KitchenBase, FromTheNextTapUntilTheNextStageHasArrivedNothingOfTheStageAnswers) {
+  Toy t(1, Advance::InLayer);
+  t.h.advance(0.6);
+  t.readyTheNextButton();
+  t.h.tap(kNext);
+  t.h.advance(0.7);  // the press is over and the in-layer step has run
+  ASSERT_EQ(toyInLayerSteps, 1);
+  EXPECT_TRUE(t.view->isAdvancing());
+  t.h.drag({kToolHome, kBowlAt}, 0.3);
+  EXPECT_EQ(t.view->pours, 0) << "a tool of the old stage answered during the advance";
+  t.readyTheNextButton();
+  t.h.tap(kNext);
+  t.h.advance(0.7);
+  EXPECT_EQ(toyInLayerSteps, 1) << "the step ran twice";
+  t.view->stageArrived();
+  t.h.drag({kToolHome, kBowlAt}, 0.3);
+  EXPECT_EQ(t.view->pours, 1);
+}
+
+TEST(KitchenBase, TheDishEndsOnceAndAToolsExitRunsOnce) {
+  Toy t;
+  whichLevel = 2;
+  t.view->handOverToPanel();
+  t.view->handOverToPanel();
+  EXPECT_EQ(whichLevel, 3) << "a second end skipped a level";
+  EXPECT_TRUE(t.view->isDishDone());
+
+  t.h.advance(0.6);
+  t.h.drag({kToolHome, kBowlAt}, 0.3);
+  ToolFlow& tools = t.view->tools;
+  EXPECT_TRUE(tools.beginExit());
+  EXPECT_FALSE(tools.beginExit()) << "a second stroke started the exit again";
+  EXPECT_TRUE(tools.finish(1));
+  EXPECT_FALSE(tools.finish(1)) << "the exit's end moved on past the next tool";
+  EXPECT_EQ(tools.currentNumber(), 2);
+}

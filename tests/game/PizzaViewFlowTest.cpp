@@ -22,7 +22,7 @@ TEST(PizzaFlow, TheNextButtonCannotBeTappedWhileItIsInvisible) {
   EXPECT_FALSE(k.view->isTouchLocked());
 }
 
-TEST(PizzaFlow, ATapOnTheNextButtonBlocksInputForHalfASecondThenItVanishesAndTheStageMovesOn) {
+TEST(PizzaFlow, ATapOnTheNextButtonBlocksInputUntilTheStageHasMovedOnAndItVanishes) {
   PizzaKitchen k;
   Sprite* next = k.view->nextButton();
   next->setOpacity(PizzaView::kReady);
@@ -35,8 +35,8 @@ TEST(PizzaFlow, ATapOnTheNextButtonBlocksInputForHalfASecondThenItVanishesAndThe
   EXPECT_EQ(next->opacity(), 255);
   EXPECT_EQ(CountPizzaView, 1);
   k.h.advance(0.07);
-  EXPECT_FALSE(k.view->isTouchLocked());
-  // Free again, but the press is still running: a second tap does not advance twice.
+  EXPECT_TRUE(k.view->isTouchLocked()) << "the stage is over from the tap: nothing of it answers";
+  // A second tap while the press still runs does not advance twice.
   k.h.tap(kNext);
   k.h.advance(0.1);
   EXPECT_EQ(next->opacity(), 0);
