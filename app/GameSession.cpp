@@ -9,7 +9,7 @@
 #include "engine/System.h"
 #include "engine/UserSettings.h"
 #include "game/GameApp.h"
-#include "game/ShopingView.h"
+#include "game/shop/ShopingView.h"
 #include "game/SharedStateReset.h"
 
 namespace app {

@@ -11,10 +11,10 @@
 #include "engine/Log.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
-#include "game/BurgerViewNew.h"
+#include "game/kitchens/burger/BurgerViewNew.h"
 #include "game/GlobalVariables.h"
-#include "game/Hand_Indication.h"
-#include "game/SettingPanel.h"
+#include "game/kitchen/Hand_Indication.h"
+#include "game/screens/SettingPanel.h"
 
 namespace autoplay {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/Log.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
-#include "game/CakeKitchen.h"
-#include "game/Hand_Indication.h"
-#include "game/SettingPanel.h"
+#include "game/kitchens/cake/CakeKitchen.h"
+#include "game/kitchen/Hand_Indication.h"
+#include "game/screens/SettingPanel.h"
 
 namespace autoplay {
 namespace {

@@ -14,10 +14,10 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/ScrollView.h"
-#include "game/DonutView.h"
+#include "game/kitchens/donut/DonutView.h"
 #include "game/GlobalVariables.h"
-#include "game/Hand_Indication.h"
-#include "game/SettingPanel.h"
+#include "game/kitchen/Hand_Indication.h"
+#include "game/screens/SettingPanel.h"
 
 namespace autoplay {
 namespace {

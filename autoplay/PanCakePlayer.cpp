@@ -7,7 +7,7 @@
 #include "autoplay/Players.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "game/PanCakeView.h"
+#include "game/kitchens/pancake/PanCakeView.h"
 
 namespace autoplay {
 namespace {

@@ -15,9 +15,9 @@
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "game/GlobalVariables.h"
-#include "game/Hand_Indication.h"
-#include "game/PizzaView.h"
-#include "game/SettingPanel.h"
+#include "game/kitchen/Hand_Indication.h"
+#include "game/kitchens/pizza/PizzaView.h"
+#include "game/screens/SettingPanel.h"
 
 namespace autoplay {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
-#include "game/SweetCakeView.h"
+#include "game/kitchens/sweetcake/SweetCakeView.h"
 
 namespace autoplay {
 namespace {

@@ -15,12 +15,12 @@
 #include "app/GameSession.h"
 #include "engine/Assets.h"
 #include "engine/Director.h"
-#include "game/BurgerViewNew.h"
-#include "game/DonutView.h"
+#include "game/kitchens/burger/BurgerViewNew.h"
+#include "game/kitchens/donut/DonutView.h"
 #include "game/GlobalVariables.h"
-#include "game/PanCakeView.h"
-#include "game/PizzaView.h"
-#include "game/SweetCakeView.h"
+#include "game/kitchens/pancake/PanCakeView.h"
+#include "game/kitchens/pizza/PizzaView.h"
+#include "game/kitchens/sweetcake/SweetCakeView.h"
 
 namespace {
 

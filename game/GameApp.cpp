@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "engine/UserSettings.h"
 #include "game/GlobalVariables.h"
-#include "game/MainScreen.h"
+#include "game/screens/MainScreen.h"
 #include "game/Plinkad.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/Director.h"
 #include "engine/UserSettings.h"
 #include "game/GlobalVariables.h"
-#include "game/SweetCakeView.h"
+#include "game/kitchens/sweetcake/SweetCakeView.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenRecorder.h"
 

@@ -7,7 +7,7 @@
 #include "engine/Director.h"
 #include "engine/UserSettings.h"
 #include "game/GlobalVariables.h"
-#include "game/PanCakeView.h"
+#include "game/kitchens/pancake/PanCakeView.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenRecorder.h"
 

@@ -6,7 +6,7 @@
 #include "autoplay/Players.h"
 #include "engine/Director.h"
 #include "game/GlobalVariables.h"
-#include "game/PizzaView.h"
+#include "game/kitchens/pizza/PizzaView.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;

@@ -4,7 +4,7 @@
 #include "autoplay/Players.h"
 #include "engine/Director.h"
 #include "game/GlobalVariables.h"
-#include "game/ShopingView.h"
+#include "game/shop/ShopingView.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;

@@ -18,7 +18,7 @@
 #include "engine/Director.h"
 #include "engine/UserSettings.h"
 #include "game/GlobalVariables.h"
-#include "game/Level_Screen.h"
+#include "game/screens/Level_Screen.h"
 #include "tests/support/GameHarness.h"
 
 using testing_support::GameHarness;

@@ -13,7 +13,7 @@
 #include "engine/Assets.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
-#include "game/Hand_Indication.h"
+#include "game/kitchen/Hand_Indication.h"
 #include "tests/support/GameHarness.h"
 
 namespace testing_support {

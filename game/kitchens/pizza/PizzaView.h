@@ -1,0 +1,309 @@
+#pragma once
+// The pizza kitchen (level 2): dough, rolling, cutting, frying, sauce, toppings, serving.
+//
+// CountPizzaView names the stage; the stage table (PizzaView.cpp) gives each stage its code.
+// Stages 1 to 5 each get a freshly built kitchen layer; stage 6 builds the objects of stages 6
+// and 7 at once and baking moves the counter to 7 in the same layer. The next button ends a
+// stage: 2 -> 3 and 5 -> 6 pass through the loading screen, the other steps fade for 0.5 s.
+//
+// Conventions every stage follows: a touch event is ignored while the background runs an action
+// (the busy lock, see KitchenFrame); an object accepts a tap or the start of a drag only at
+// opacity 255 (kReady) and drops to 254 (kUsed) once used; a dragged object carries tag 1; the
+// invisible drag probe (dummy()) detects drops by box intersection; a drag that ends anywhere
+// else flies home with the hint shown again.
+#include <array>
+#include <initializer_list>
+#include <vector>
+
+#include "engine/Animation.h"
+#include "game/kitchen/KitchenFrame.h"
+#include "game/kitchen/ToolFlow.h"
+
+namespace eng {
+class ParticleSystem;
+class ScrollView;
+}
+
+class PizzaView : public KitchenFrame {
+ public:
+  static eng::ScenePtr createScene() { return createSceneFor<PizzaView>(); }
+  PizzaView();
+
+  static constexpr uint8_t kReady = 255;
+  static constexpr uint8_t kUsed = 254;
+  static constexpr int kDragTag = ToolFlow::kDragTag;
+  // Tools travel this far right of their home, at scale 0, before they come in.
+  static constexpr float kOffstage = ToolFlow::kOffstage;
+
+  // A tool of the side panel: tapped at its home, it becomes the use picture that follows the
+  // finger and pours.
+  using Tool = ToolFlow::Tool;
+
+  // --- The tool flow of stages 1 and 4 (see ToolFlow).
+  void ToolOpen() { tools_.open(); }
+  void ToolEffect() { tools_.ready(); }
+  void ShowHint() { tools_.showHint(); }
+
+  const std::vector<Tool>& tools() const { return tools_.tools(); }
+  int currentTool() const { return tools_.currentNumber(); }  // 1-based
+  // Move events counted by the stirring (stage 1) and rolling and frying stages.
+  int progress() const { return progress_; }
+
+  // --- Stage 1: the dough.
+  // Where the stirrer's tip must be (x, y, width, height); the probe sits this far below the finger.
+  static constexpr eng::Rect kStirArea{547, 270, 275, 100};
+  static constexpr float kStirTipBelowFinger = 80;
+  // Move events inside the stirring area after the dough is fully shown that finish it.
+  static constexpr int kStirEventsToFinish = 150;
+  eng::Sprite* mainBowl() const { return mainBowl_; }
+  eng::Sprite* bowlItem(int k) const { return bowlItems_[static_cast<size_t>(k - 1)]; }  // 1..4
+  eng::Sprite* dough() const { return dough_; }
+  eng::ParticleSystem* flourParticles() const { return flourParticles_; }
+  eng::ParticleSystem* waterParticles() const { return waterParticles_; }
+  eng::ParticleSystem* saltParticles() const { return saltParticles_; }
+
+  // A hint's repeat count of -1 (practically until the child acts) and -2 (forever).
+  static constexpr unsigned kUntilTapped = static_cast<unsigned>(-1);
+  static constexpr unsigned kForever = static_cast<unsigned>(-2);
+  static constexpr uint8_t kChosen = 150;  // a chosen thumb
+
+  // --- Stage 2: rolling the base.
+  // Where the pin must roll (x, y, width, height); every move inside it crossfades by 5.
+  static constexpr eng::Rect kRollArea{523, 182, 250, 125};
+  struct Rolling {
+    eng::Sprite* board = nullptr;
+    std::array<eng::Sprite*, 6> dough{};  // a lump (1), rolled wider (2 to 5), the cut base (6)
+    eng::Sprite* pin = nullptr;
+    eng::Sprite* ring = nullptr;
+    eng::Vec2 home;  // where the pin flies back to
+  };
+  const Rolling& rolling() const { return rolling_; }
+  eng::Sprite* doughPicture(int i) const;  // 1..6
+
+  // --- Stage 3: cutting the vegetables.
+  struct Vegetable {
+    eng::Sprite* container = nullptr;  // bowl (1 to 3) or plate (4, 5)
+    eng::Sprite* contents = nullptr;
+    eng::Sprite* onBoard = nullptr;
+  };
+  struct Cutting {
+    std::array<Vegetable, 5> vegetables;
+    std::array<eng::Sprite*, 3> pieces{};  // what vegetable 3 breaks into
+    eng::Sprite* cutLine = nullptr;
+    eng::Sprite* knife = nullptr;
+    int current = 1;   // the vegetable being cut, 1..5
+    int cutCount = 1;  // counts up to the vegetable's limit: limit - 1 cuts
+    int cutLimit = 0;
+    eng::Vec2 knifeHome;
+  };
+  const Cutting& cutting() const { return cutting_; }
+  const Vegetable& vegetable(int k) const;  // 1..5
+
+  // --- Stage 4: frying.
+  static constexpr eng::Rect kFryArea{175, 247, 280, 120};
+  static constexpr float kSpoonTipOffset = 50;  // the probe sits this far left of and below the finger
+  static constexpr int kFryEventsToFinish = 150;
+  struct Frying {
+    eng::Sprite* pan = nullptr;
+    eng::Sprite* oil = nullptr;
+    eng::Sprite* salt = nullptr;
+    std::array<eng::Sprite*, 4> panItems{};
+    eng::Sprite* mix = nullptr;
+    eng::Sprite* spoon = nullptr;
+    std::array<eng::Sprite*, 4> bowls{};
+    std::array<eng::Sprite*, 4> bowlContents{};
+    eng::ParticleSystem* saltParticles = nullptr;
+    eng::AnimationPtr mixAnimation;
+    int currentBowl = 1;
+    eng::Vec2 home;
+  };
+  const Frying& frying() const { return frying_; }
+  eng::Sprite* fryingBowl() const;  // the current bowl
+
+  // --- Stage 5: the sauce.
+  static constexpr eng::Rect kSpreadArea{332, 150, 300, 175};
+  struct Sauce {
+    eng::Sprite* peel = nullptr;
+    eng::Sprite* layer = nullptr;  // the sauce on the base
+    eng::Sprite* bowl = nullptr;
+    eng::Sprite* spoon = nullptr;
+    eng::Sprite* onSpoon = nullptr;
+    bool filled = false;
+    eng::Vec2 home;
+  };
+  const Sauce& sauce() const { return sauce_; }
+
+  // --- Stages 6 and 7: toppings, the oven, serving.
+  static constexpr eng::Vec2 kPanelAway{1817, 420};
+  static constexpr eng::Vec2 kPanelAt{1317, 420};
+  static constexpr eng::Vec2 kListAt{5, 50};
+  static constexpr float kListViewHeight = 428;
+  static constexpr eng::Rect kOvenOpening{812, 235, 252, 150};
+  static constexpr eng::Rect kOvenButton{1154, 271, 50, 53};
+  struct Toppings {
+    eng::Sprite* peel = nullptr;
+    eng::Sprite* base = nullptr;
+    eng::ParticleSystem* smoke = nullptr;
+    eng::Sprite* panel = nullptr;
+    eng::ScrollView* list = nullptr;
+    std::array<eng::Sprite*, 4> categories{};
+    eng::Node* popup = nullptr;
+    eng::Sprite* popupPicture = nullptr;
+    std::array<eng::Sprite*, 8> thumbs{};
+    eng::Sprite* done = nullptr;
+    std::array<int, 8> selected{};  // 0, or the topping's own number
+    int category = 0;
+    bool popupOpen = false;
+    std::vector<eng::Sprite*> pieces;  // of the last category placed
+    eng::Vec2 home;                    // where the pizza slides back to
+  };
+  struct Oven {
+    eng::Sprite* oven = nullptr;
+    eng::Sprite* button = nullptr;
+    eng::Sprite* light = nullptr;
+    eng::Sprite* door = nullptr;
+    eng::Sprite* glow = nullptr;
+    bool baked = false;
+  };
+  struct Serving {
+    std::array<eng::Sprite*, 3> extras{};  // around the pizza: under it, right, left
+    eng::Sprite* panel = nullptr;
+    std::array<eng::Sprite*, 3> categories{};
+    eng::Sprite* itemPanel = nullptr;
+    eng::Sprite* done = nullptr;
+    eng::ScrollView* list = nullptr;
+    std::array<eng::Sprite*, 8> items{};
+    int category = 0;
+    bool confirmed = false;
+  };
+  const Toppings& toppings() const { return toppings_; }
+  const Oven& oven() const { return oven_; }
+  const Serving& serving() const { return serving_; }
+  static int toppingCount(int category);
+
+ private:
+  // --- Shared by every stage (PizzaView.cpp).
+  static bool isReady(const eng::Node* node);
+  void celebrate(eng::Vec2 at);
+  // The stage is done (or a step of the last layer): the next button shows, ready.
+  void showNextButton();
+  // A side-panel tool as data: the picture waiting at home, the one that is dragged and pours.
+  struct ToolLook {
+    const char* panel;
+    const char* use;
+    eng::Vec2 home;
+  };
+  // Adds the tools to the tool flow, each waiting off stage at scale 0 to come in.
+  void addPanelTools(std::initializer_list<ToolLook> looks);
+  // Whether the drag probe's box meets the box (layer space).
+  bool probeIn(const eng::Rect& box) const { return tools_.probeTouches(box); }
+  static void playToolEntry();
+  static void pulseSlowly(eng::Node* node);
+  eng::ParticleSystem* addStoppedEmitter(eng::Node* parent, const char* file, eng::Vec2 at, int z);
+
+  // Stage 2 (PizzaView_Rolling.cpp).
+  void buildRolling();
+  void rollingBegan(eng::Vec2 point);
+  void rollingMoved(eng::Vec2 point);
+  void rollingEnded(eng::Vec2 point);
+  void pointPinToDough();
+  void rollingDone();
+  void ringEnter();
+  void cutTheBase();
+
+  // Stage 3 (PizzaView_Cutting.cpp).
+  void buildCutting();
+  void cuttingBegan(eng::Vec2 point);
+  void cuttingMoved(eng::Vec2 point);
+  void cuttingEnded(eng::Vec2 point);
+  void S3_BowlEnter();
+  void emptyContainer();
+  void cutStep();
+  void nextVegetable();
+
+  // Stage 4 (PizzaView_Frying.cpp).
+  void buildFrying();
+  void fryingBegan(eng::Vec2 point);
+  void fryingMoved(eng::Vec2 point);
+  void fryingEnded(eng::Vec2 point);
+  void pointToPan(eng::Node* from);
+  void fryPour(int k, eng::Vec2 dropAt);
+  void S4_BowlEnter();
+  void tipBowl(eng::Vec2 dropAt);
+  void nextBowl();
+  void stirPan(eng::Vec2 point);
+  void panStirred();
+
+  // Stage 5 (PizzaView_Sauce.cpp).
+  void buildSauce();
+  void sauceBegan(eng::Vec2 point);
+  void sauceMoved(eng::Vec2 point);
+  void sauceEnded(eng::Vec2 point);
+  void pointSpoonToPeel();
+  void sauceSpread();
+
+  // Stage 6 (PizzaView_Toppings.cpp, PizzaView_Oven.cpp).
+  void buildToppings();
+  eng::ScrollView* addPanelList(eng::Sprite* panel, float innerHeight);
+  bool tapsList(const eng::Sprite* panel, const eng::ScrollView* list, eng::Vec2 point) const;
+  void toppingsBegan(eng::Vec2 point);
+  void toppingsMoved(eng::Vec2 point);
+  void toppingsEnded(eng::Vec2 point);
+  void toppingsNext();
+  void chooseCategory(int category);
+  void S6_PopupOpen();
+  void toggleTopping(int j);
+  void closePopup();
+  void placeToppings();
+  void buildOven();
+  void OvenEnter();
+  void pointPeelToOven();
+  void ovenBegan(eng::Vec2 point);
+  void ovenMoved(eng::Vec2 point);
+  bool ovenEnded(eng::Vec2 point);
+  void closeDoor();
+  void pressOvenButton();
+
+  // Stage 7 (PizzaView_Serving.cpp).
+  void buildServingPanels();
+  void servingBegan(eng::Vec2 point);
+  void servingEnded(eng::Vec2 point);
+  void servingNext();
+  void chooseExtrasCategory(int category);
+  void SubPanelCome();
+  void chooseExtra(int j);
+  void confirmExtras();
+
+
+  // --- Stage 1 (PizzaView_Dough.cpp).
+  void buildDough();
+  void doughBegan(eng::Vec2 point);
+  void doughMoved(eng::Vec2 point);
+  void doughEnded(eng::Vec2 point);
+  void pour(int k, eng::Vec2 dropAt);
+  void pourStep(int k);
+  void stir(eng::Vec2 point);
+  void stirringDone();
+
+  // Kitchen state shared by the stages.
+  ToolFlow tools_{*this};
+  int progress_ = 0;
+
+  // Stage 1 objects.
+  eng::Sprite* mainBowl_ = nullptr;
+  std::vector<eng::Sprite*> bowlItems_;
+  eng::Sprite* dough_ = nullptr;
+  eng::AnimationPtr doughMix_;
+  eng::ParticleSystem* flourParticles_ = nullptr;
+  eng::ParticleSystem* waterParticles_ = nullptr;
+  eng::ParticleSystem* saltParticles_ = nullptr;
+
+  // Objects and state of stages 2 to 7.
+  Rolling rolling_;
+  Cutting cutting_;
+  Frying frying_;
+  Sauce sauce_;
+  Toppings toppings_;
+  Oven oven_;
+  Serving serving_;
+};

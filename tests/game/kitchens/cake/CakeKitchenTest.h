@@ -1,0 +1,58 @@
+#pragma once
+// A cake kitchen (the sweet cake or the pancake kitchen) opened straight on one sub-view, with
+// the small moves their tests share.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ParticleSystem.h"
+#include "engine/ScrollView.h"
+#include "game/kitchens/cake/CakeKitchen.h"
+#include "game/GlobalVariables.h"
+#include "tests/support/KitchenHarness.h"
+
+namespace cake_kitchen_test {
+
+template <typename View>
+struct KitchenOf : testing_support::KitchenHarness<View> {
+  using testing_support::KitchenHarness<View>::h;
+  using testing_support::KitchenHarness<View>::view;
+  using testing_support::KitchenHarness<View>::at;
+
+  // Sets the kitchen's stage counter to `subView` and opens the kitchen on it.
+  KitchenOf(int& stageCounter, int subView) {
+    stageCounter = subView;
+    this->open();
+  }
+  // Past the opening slide and its 2 s lock.
+  void opened() { h.advance(2.1); }
+  // The decorating sub-view: the two panels.
+  const CakeKitchen::DecoratingStage& panels() const { return view->decoratingStage(); }
+  void openCategory(int category) {
+    h.tap(at(panels().mainThumbs[category]));
+    h.advance(0.8);  // 0.2 s wait, the pop, the 0.5 s lock
+  }
+  // Scrolls the item list so the item shows and taps it.
+  void chooseItem(int item) {
+    eng::Button* thumb = panels().subThumbs[item];
+    eng::ScrollView* list = panels().subScroll;
+    list->setScrollOffset({0, list->viewSize().height / 2 - thumb->position().y});
+    h.step();
+    h.tap(at(thumb));
+    h.advance(0.25);
+  }
+  void closeItems() {
+    h.tap(at(panels().closeButton));
+    h.advance(0.7);
+  }
+  void decorate(int category, int item) {
+    openCategory(category);
+    chooseItem(item);
+    closeItems();
+  }
+};
+
+using testing_support::missingFiles;
+
+}  // namespace cake_kitchen_test

@@ -1,0 +1,14 @@
+#pragma once
+// The sweet cake kitchen opened straight on one sub-view, with the small moves its tests share.
+#include "game/kitchens/sweetcake/SweetCakeView.h"
+#include "tests/game/kitchens/cake/CakeKitchenTest.h"
+
+namespace sweet_cake_test {
+
+struct Kitchen : cake_kitchen_test::KitchenOf<SweetCakeView> {
+  explicit Kitchen(int subView) : KitchenOf(SCV_WhichView, subView) {}
+};
+
+using cake_kitchen_test::missingFiles;
+
+}  // namespace sweet_cake_test

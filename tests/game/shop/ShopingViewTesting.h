@@ -1,0 +1,115 @@
+#pragma once
+// The supermarket opened directly with a fixed clock seed, and the moves a player makes in it.
+#include <optional>
+
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+#include "game/kitchen/Hand_Indication.h"
+#include "game/shop/ShopingView.h"
+#include "tests/support/GameHarness.h"
+
+namespace shop_testing {
+
+class Shop {
+ public:
+  // nullopt: the list comes from the wall clock.
+  explicit Shop(std::optional<unsigned> clockReading = 1234567) {
+    setShoppingClockSeedForTests(clockReading);
+    eng::Director::instance().replaceScene(ShopingView::createScene());
+    h.step();
+    view = dynamic_cast<ShopingView*>(h.scene()->children().front().get());
+  }
+  ~Shop() { setShoppingClockSeedForTests(std::nullopt); }
+
+  static eng::Vec2 at(const eng::Node* n) { return testing_support::GameHarness::worldPosition(n); }
+  eng::Sprite* hand() const { return view->hint()->hand(); }
+
+  // Over the middle of the drawn trolley's basket, where a child lets go of an item.
+  eng::Vec2 trolley() const { return at(h.findByPicture("SV_CharacterTrollyUp.png")) + eng::Vec2{30, 32}; }
+
+  // The wanted item where it lies: a shelf sprite still on the shelf, or the vegetable crate.
+  eng::Node* wantedOnDisplay() const {
+    int kind = view->thinkItem()->tag();
+    if (view->shopStage() == ShopingView::kVegetables) return view->vegItemSprite(kind);
+    for (int i = static_cast<int>(view->shelfItemCount(kind)) - 1; i >= 0; --i)
+      if (view->shelfItemSprite(kind, i)->isVisible()) return view->shelfItemSprite(kind, i);
+    return nullptr;
+  }
+  // Lifts the wanted item and moves it onto the trolley, where it drops; a frame later the
+  // finger is lifted. Timings after it count from the drop.
+  void dropWantedIntoTrolley() {
+    h.touchDown(at(wantedOnDisplay()));
+    h.step();
+    h.touchMove(trolley());
+    h.step();
+    h.touchUp(trolley());
+    h.step();
+  }
+  // Steps until `done` or the time is up; true when done.
+  template <typename Pred>
+  bool stepUntil(Pred done, double seconds) {
+    for (double t = 0; t < seconds; t += testing_support::GameHarness::kFrame) {
+      if (done()) return true;
+      h.step();
+    }
+    return done();
+  }
+
+  int trolleyItems() const {
+    int n = 0;
+    for (int i = 0; i < ShopingView::kTrolleySlots; ++i) n += view->trolleySlot(i)->isVisible();
+    return n;
+  }
+  int bagItems() const {
+    int n = 0;
+    for (int i = 0; i < ShopingView::kBagSlots; ++i) n += view->bagSlot(i)->isVisible();
+    return n;
+  }
+
+  // Three shelf items; the walk; three vegetables: the trolley is full, the shopper walking on.
+  void shopSixItems() {
+    h.advance(2.05);
+    for (int i = 0; i < 3; ++i) dropWantedIntoTrolley();
+    h.advance(7.05);
+    for (int i = 0; i < 3; ++i) dropWantedIntoTrolley();
+  }
+  // ... and the walk to the counter, ending with the checkout hint.
+  void reachCheckout() {
+    shopSixItems();
+    h.advance(7.05);
+  }
+
+  // Presses on a trolley item and returns the place lifted (-1: nothing).
+  int liftFromTrolley(int slot) {
+    h.touchDown(at(view->trolleySlot(slot)));
+    h.step();
+    return view->pickedItemId() != 0 ? view->shopDragItem()->tag() : -1;
+  }
+  // Lifts a trolley item, carries it onto the conveyor and lets go; returns the place lifted.
+  int scanFromTrolley(int slot) {
+    int lifted = liftFromTrolley(slot);
+    eng::Vec2 from = at(view->trolleySlot(slot)), to = at(view->itemLayer());
+    for (int f = 1; f <= 20; ++f) {
+      h.touchMove(from + (to - from) * (static_cast<float>(f) / 20));
+      h.step();
+    }
+    h.touchUp(to);
+    h.step();
+    return lifted;
+  }
+  // After the flash and the buy button's squash, a tap on buy.
+  void buyWhenReady() {
+    h.advance(1.05);
+    h.tap(at(view->buyButton()));
+  }
+  int firstTrolleyItem() const {
+    for (int i = 0; i < ShopingView::kTrolleySlots; ++i)
+      if (view->trolleySlot(i)->isVisible()) return i;
+    return -1;
+  }
+
+  testing_support::GameHarness h;
+  ShopingView* view = nullptr;
+};
+
+}  // namespace shop_testing
