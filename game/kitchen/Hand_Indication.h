@@ -15,6 +15,9 @@ class Hand_Indication : public eng::Layer {
  public:
   // Off screen: where the hand and the arrow wait while hidden.
   static constexpr eng::Vec2 kOffScreen{10000, 10000};
+  // The rounds of a hint that waits for the child: it plays until the screen hides it (the
+  // child acted, or the screen went). Every waiting hint uses this one count.
+  static constexpr unsigned kForever = static_cast<unsigned>(-1);
 
   static std::shared_ptr<Hand_Indication> create();
   bool init() override;

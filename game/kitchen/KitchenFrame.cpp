@@ -64,16 +64,16 @@ bool KitchenFrame::init() {
   if (!Layer::init()) return false;
   const bool frameB = look_.frame == KitchenLook::Frame::B;
 
-  // 1.
+  // No rewarded-video listener in a kitchen.
   Plinkad::removePlinkadRewardListener();
 
-  // 2. The hint overlay.
+  // The hint overlay.
   auto hint = Hand_Indication::create();
   hint_ = hint.get();
   if (look_.hintHandle) *look_.hintHandle = hint;
   addChild(hint, look_.hintZ);
 
-  // 3. The completion panel, with its buttons moved for this screen.
+  // The completion panel, with its buttons moved for this screen.
   auto panel = SettingPanel::create();
   panel_ = panel.get();
   if (look_.panelHandle) *look_.panelHandle = panel;
@@ -93,16 +93,16 @@ bool KitchenFrame::init() {
       break;
   }
 
-  // 4. Frame B listens before it builds anything.
+  // Frame B listens before it builds anything.
   if (frameB) registerInput();
 
-  // 5. The background.
+  // The background.
   background_ = createSprite(this, look_.background, look_.backgroundAtCentre ? screenCentre() : Vec2{700, 384}, 1, 1, 0);
 
-  // 6. Frame B kitchens: the hidden, pulsing next button.
+  // Frame B kitchens: the hidden, pulsing next button.
   if (frameB && look_.next == KitchenLook::NextStyle::PulseFast) makeNextButton();
 
-  // 7. The banner allowance now and every second, run by the banner carrier.
+  // The banner allowance now and every second, run by the banner carrier.
   switch (look_.carrier) {
     case KitchenLook::Carrier::SecondBackgroundBehind:
       bannerCarrier_ = createSprite(this, look_.background, screenCentre(), 1, 1, -1);
@@ -121,7 +121,7 @@ bool KitchenFrame::init() {
   bannerCarrier_->runAction(RepeatForever::create(
       Sequence::create(DelayTime::create(1.0), CallFunc::create([this] { GameApp::GetBannerHeight(this); }))));
 
-  // 8. Frame B kitchens: the empty drag proxy, parked far away (kept here while the stage is
+  // Frame B kitchens: the empty drag proxy, parked far away (kept here while the stage is
   // built, then owned by the stage's viewRoot).
   std::shared_ptr<Sprite> proxy;
   if (frameB && look_.stageCounter) {
@@ -130,7 +130,7 @@ bool KitchenFrame::init() {
     dragItem_ = proxy.get();
   }
 
-  // 9. The stage named by the counter; one the table does not build builds nothing.
+  // The stage named by the counter; one the table does not build builds nothing.
   stage_ = look_.stageCounter ? *look_.stageCounter : 1;
   if (const Stage* row = stage(); row && row->build) row->build();
   if (proxy) {
@@ -140,7 +140,7 @@ bool KitchenFrame::init() {
       dragItem_ = nullptr;  // no stage, nothing to drag: never a handle to a freed proxy
   }
 
-  // 10. Frame A, after the stage.
+  // Frame A, after the stage: its next button, the drag probe and the dragged picture, input.
   if (!frameB) {
     makeNextButton();
     if (look_.dummyHitBox) {
@@ -373,13 +373,14 @@ void KitchenFrame::finaleBurst() {
 void KitchenFrame::handOverToPanel() {
   if (dishDone_ || leaving_) return;  // a dish ends once: a second end would skip a level
   dishDone_ = true;
-  // 1.
+  // The end-of-dish burst.
   finaleBurst();
-  // 2.
+  // The completion panel's next button shows and pulses.
   Sprite* next = panel_->nextButton();
   next->setVisible(true);
   next->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.2, 0.85f), ScaleTo::create(0.2, 1.0f))));
-  // 3.
+  // The game moves on: the next level and its shopping, or after the last level the level
+  // select; levels 4 and 5 stay open once their dish is done.
   if (look_.level == 5) {
     whichLevel = 0;
     isShoppingView = false;

@@ -5,6 +5,7 @@
 // table, the input locks and the hand-over to the completion panel at the end of the dish.
 // Each kitchen describes its look (KitchenLook) and declares its stage table; its own files
 // are its stages' code.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -64,6 +65,15 @@ struct KitchenLook {
 
 class KitchenFrame : public eng::Layer {
  public:
+  // What a kitchen object's opacity says, in every kitchen and the supermarket (the one place
+  // these meanings are set): it answers a touch only at kReady; kUsed marks it used or waiting
+  // for its turn; kIdle (the donut kitchen) not answering for a moment; kChosen a thumb already
+  // taken.
+  static constexpr std::uint8_t kReady = 255;
+  static constexpr std::uint8_t kUsed = 254;
+  static constexpr std::uint8_t kIdle = 253;
+  static constexpr std::uint8_t kChosen = 150;
+
   // Far off screen: stage sprites are parked here, never removed.
   static constexpr eng::Vec2 kParked{100000, 100000};
   // The next button's press: while it runs, the button takes no second tap.

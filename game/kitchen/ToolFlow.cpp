@@ -8,11 +8,6 @@
 
 using namespace eng;
 
-namespace {
-constexpr uint8_t kReady = 255;
-constexpr uint8_t kUsed = 254;
-}  // namespace
-
 ToolFlow::Tool& ToolFlow::add(const Tool& tool) {
   tools_.push_back(tool);
   return tools_.back();
@@ -46,7 +41,7 @@ void ToolFlow::ready() {
   Tool* t = current();
   if (!t) return;
   t->panel->setScale(1);
-  t->panel->setOpacity(kReady);
+  t->panel->setOpacity(KitchenFrame::kReady);
   t->state = State::Ready;
   showHint();
 }
@@ -65,7 +60,7 @@ bool ToolFlow::canPick(int number, Vec2 point, bool anyOpacity) const {
   if (number != current_ || state(number) != State::Ready) return false;
   const Sprite* panel = tools_[static_cast<size_t>(number - 1)].panel;
   if (!panel->isVisible() || panel->isRunningAction()) return false;
-  if (!anyOpacity && panel->opacity() != kReady) return false;
+  if (!anyOpacity && panel->opacity() != KitchenFrame::kReady) return false;
   return kitchen_.touches(panel, point);
 }
 
@@ -112,7 +107,7 @@ void ToolFlow::startUse() {
   Tool* t = current();
   if (!t) return;
   t->use->setTag(0);
-  t->panel->setOpacity(kUsed);
+  t->panel->setOpacity(KitchenFrame::kUsed);
   t->state = State::InUse;
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/Sprite.h"
+#include "game/kitchen/Hand_Indication.h"
 
 class KitchenFrame;
 
@@ -40,7 +41,7 @@ class ToolFlow {
   State state(int number) const;
 
   // Where the hint hand points the current tool to (nullptr: no hint), and how often.
-  void setHintTarget(eng::Node* target, unsigned repeats = static_cast<unsigned>(-2));
+  void setHintTarget(eng::Node* target, unsigned repeats = Hand_Indication::kForever);
 
   // ToolOpen: "Panel Entry.mp3", the current tool slides home (0.5 s, ease-back-out), then ready().
   void open();
@@ -93,5 +94,5 @@ class ToolFlow {
   std::vector<Tool> tools_;
   int current_ = 1;
   eng::Node* hintTarget_ = nullptr;
-  unsigned hintRepeats_ = static_cast<unsigned>(-2);
+  unsigned hintRepeats_ = Hand_Indication::kForever;
 };

@@ -177,7 +177,7 @@ void ShopingView::showHint(int stage) {
     default:
       return;
   }
-  hint()->OneWayMove(inOverlay(from), inOverlay(to), 0, 0, 1, static_cast<unsigned>(-1));
+  hint()->OneWayMove(inOverlay(from), inOverlay(to), 0, 0, 1, Hand_Indication::kForever);
 }
 
 void ShopingView::touchBegan(Vec2) {

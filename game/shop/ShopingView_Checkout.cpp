@@ -115,7 +115,7 @@ void ShopingView::showPriceAndBuyButton() {
   priceLabel_->setString(format("$%d", randomInt(10, 50)));  // any item, any price
   buyButton_->setVisible(true);
   Scale_In_out(buyButton_, 0, 1);
-  hint()->Blink(inOverlay(buyButton_), 0, 0, 1, static_cast<unsigned>(-1));
+  hint()->Blink(inOverlay(buyButton_), 0, 0, 1, Hand_Indication::kForever);
 }
 
 void ShopingView::checkoutEnded() {

@@ -63,7 +63,7 @@ void BurgerViewNew::pulseForever(Node* node) {
   node->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.5, 0.9f), ScaleTo::create(0.5, 1.0f))));
 }
 
-void BurgerViewNew::pointAt(Vec2 at) { hint()->TapEffect(at, 0.0f, 1.0f, kHintUntilDone, 0); }
+void BurgerViewNew::pointAt(Vec2 at) { hint()->TapEffect(at, 0.0f, 1.0f, Hand_Indication::kForever, 0); }
 
 void BurgerViewNew::showNextButton() {
   nextButton()->setVisible(true);

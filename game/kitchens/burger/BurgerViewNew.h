@@ -30,15 +30,9 @@ class BurgerViewNew : public KitchenFrame {
   static eng::ScenePtr createScene() { return createSceneFor<BurgerViewNew>(); }
   BurgerViewNew();
 
-  static constexpr uint8_t kReady = 255;
-  static constexpr uint8_t kUsed = 254;
-  static constexpr uint8_t kChosen = 150;  // a thumb already taken
   static constexpr int kDragTag = ToolFlow::kDragTag;
   // Tools and panels wait this far right of (or above) their place before they come in.
   static constexpr float kOffstage = ToolFlow::kOffstage;
-  // The hint's repeat counts: -1 and -2, both practically forever.
-  static constexpr unsigned kHintUntilDone = static_cast<unsigned>(-1);
-  static constexpr unsigned kHintForever = static_cast<unsigned>(-2);
   // A touch that moves this far or more between down and up is a scroll, never a choice.
   static constexpr float kTapSlop = 10;
 

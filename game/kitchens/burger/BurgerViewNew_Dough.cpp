@@ -106,7 +106,7 @@ void BurgerViewNew::buildDough() {
   progressFrame_->addChild(bar, 0);
 
   runCount_ = 0;
-  tools_.setHintTarget(machine_, kHintForever);
+  tools_.setHintTarget(machine_, Hand_Indication::kForever);
   tools_.open();
 }
 

@@ -59,21 +59,21 @@ void BurgerViewNew::buildFrying() {
         createSprite(pattyList_->innerContainer(), format("BMake_S3_PnlTool_%d.png", j), {thumbX, kPattyThumbY[j - 1]}, 1, 1, 0);
 
   runCount_ = 0;
-  tools_.setHintTarget(pan_, kHintForever);
+  tools_.setHintTarget(pan_, Hand_Indication::kForever);
   fryToolEnters(kOil);
 }
 
 // --- Touches.
 
 void BurgerViewNew::fryingBegan(Vec2 point) {
-  // 1. The current tool on the side panel.
+  // The current tool on the side panel.
   if (tools_.pick(point)) return;
-  // 2. The patty panel's done button.
+  // The patty panel's done button.
   if (pattyDone_->isVisible() && touches(pattyDone_, point)) {
     pattyChosen();
     return;
   }
-  // 3. The stove's button.
+  // The stove's button.
   if (stoveButton_->opacity() == kReady && touches(stoveButton_, point)) {
     TapSound();
     hideHint();
@@ -84,7 +84,7 @@ void BurgerViewNew::fryingBegan(Vec2 point) {
       switchStoveOn();
     return;
   }
-  // 4. The turner.
+  // The turner.
   if (turner_->opacity() == kReady && touches(turner_, point)) turnPatty();
 }
 
@@ -125,7 +125,7 @@ void BurgerViewNew::fryToolEnters(int k) {
   panel->runAction(Sequence::create(
       DelayTime::create(0.5), CallFunc::create([] { Audio::instance().playEffect("Tool Entry & Exit 1.mp3"); }),
       EaseBackOut::create(MoveTo::create(0.5, t.home)), CallFunc::create([this, panel] {
-        hint()->OneWayMove(panel->position(), pan_->position(), 0, 0.0f, 1.0f, kHintUntilDone);
+        hint()->OneWayMove(panel->position(), pan_->position(), 0, 0.0f, 1.0f, Hand_Indication::kForever);
         panel->setOpacity(kReady);
         tools_.readyInPlace();
       })));

@@ -25,7 +25,7 @@ void BurgerViewNew::buildSlicing() {
   breadKnife_->runAction(Sequence::create(
       DelayTime::create(0.5), CallFunc::create([] { Audio::instance().playEffect("Tool Entry & Exit 1.mp3"); }),
       EaseBackOut::create(MoveTo::create(0.5, kKnifeHome)), CallFunc::create([this] {
-        hint()->OneWayMove(breadKnife_->position(), kHintTowards, 0, 0.0f, 1.0f, kHintUntilDone);
+        hint()->OneWayMove(breadKnife_->position(), kHintTowards, 0, 0.0f, 1.0f, Hand_Indication::kForever);
         breadKnife_->setOpacity(kReady);
       })));
 }

@@ -67,11 +67,11 @@ Vec2 CakeKitchen::worldOf(const Node* node) { return worldPositionOf(node); }
 // taken into it so the hand points where the child sees the object.
 void CakeKitchen::oneWayMove(Vec2 fromWorld, Vec2 toWorld) {
   hint()->OneWayMove(hint()->convertToNodeSpace(fromWorld), hint()->convertToNodeSpace(toWorld), 0, 0.0f, 1.0f,
-                     static_cast<unsigned>(-1));
+                     Hand_Indication::kForever);
 }
 
 void CakeKitchen::blink(Vec2 atWorld) {
-  hint()->Blink(hint()->convertToNodeSpace(atWorld), 0, 0.0f, 1.0f, static_cast<unsigned>(-1));
+  hint()->Blink(hint()->convertToNodeSpace(atWorld), 0, 0.0f, 1.0f, Hand_Indication::kForever);
 }
 
 void CakeKitchen::particleAt(Node* node) { hint()->Particle(hint()->convertToNodeSpace(worldOf(node)), 0.0f, false); }

@@ -31,7 +31,6 @@ KitchenLook kitchenLook() {
           .finaleAt = {512, 384}};
 }
 
-constexpr unsigned kForever = static_cast<unsigned>(-1);
 
 Rect worldBox(const Node* n) {
   return n->parent() ? n->parent()->nodeToWorldTransform().applyRect(n->boundingBox()) : n->boundingBox();
@@ -65,7 +64,7 @@ bool DonutView::meet(const Node* a, const Node* b) { return a && b && worldBox(a
 
 void DonutView::pointHand(Vec2 from, Vec2 to) {
   hideHint();
-  hint()->OneWayMove(from, to, 0, 0.0f, 1.0f, kForever);
+  hint()->OneWayMove(from, to, 0, 0.0f, 1.0f, Hand_Indication::kForever);
 }
 
 void DonutView::tapHand(Vec2 at, unsigned repeats) {

@@ -25,9 +25,6 @@ class DonutView : public KitchenFrame {
   static eng::ScenePtr createScene() { return createSceneFor<DonutView>(); }
   DonutView();
 
-  static constexpr uint8_t kReady = 255;
-  static constexpr uint8_t kUsed = 254;
-  static constexpr uint8_t kIdle = 253;
 
   // Points the hand for the current stage (each stage's kinds are in its file).
   void ShowHint(int kind) { stageHint(kind); }

@@ -77,7 +77,7 @@ void DonutView::buildBatter() {
     if (i == 4) tool = {.panel = thumb, .use = s.dragPacket, .home = tool.home, .heldPart = s.packetInThumb};
     tools_.add(tool);
   }
-  tools_.setHintTarget(s.bowlBack, static_cast<unsigned>(-1));
+  tools_.setHintTarget(s.bowlBack, Hand_Indication::kForever);
   ToolEntry(1);
 }
 

@@ -21,7 +21,6 @@ constexpr Vec2 kLiftedTap{590, 542};
 constexpr Vec2 kSecondDonutTap{790, 536};
 constexpr Vec2 kPlateIn{692, 230};
 constexpr int kSpoonfuls = 2;
-constexpr unsigned kTapForever = static_cast<unsigned>(-1);
 
 constexpr Color3B kCreamColours[5] = {{255, 255, 0}, {255, 127, 0}, {255, 0, 0}, {255, 255, 0}, {0, 0, 255}};
 
@@ -81,10 +80,10 @@ void DonutView::creamHint(int kind) {
   const CreamStage& s = cream_;
   switch (kind) {
     case 1: pointHand(s.fruitBowl->position(), kSpoonPour); break;
-    case 2: tapHand(s.glass->position(), kTapForever); break;
+    case 2: tapHand(s.glass->position(), Hand_Indication::kForever); break;
     case 3: pointHand(s.ringThumb->position(), kRingHint); break;
-    case 4: tapHand(kLiftedTap, kTapForever); break;
-    case 5: tapHand(kSecondDonutTap, kTapForever); break;
+    case 4: tapHand(kLiftedTap, Hand_Indication::kForever); break;
+    case 5: tapHand(kSecondDonutTap, Hand_Indication::kForever); break;
     default: break;
   }
 }

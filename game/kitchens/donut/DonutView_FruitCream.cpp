@@ -84,7 +84,7 @@ void DonutView::buildFruitCream() {
     Sprite* tool = s.tools[static_cast<size_t>(i - 1)];
     tools_.add({.panel = tool, .use = tool, .home = kCreamToolHome[static_cast<size_t>(i - 1)]});
   }
-  tools_.setHintTarget(s.bowl, static_cast<unsigned>(-1));
+  tools_.setHintTarget(s.bowl, Hand_Indication::kForever);
   ToolEntry(1);
 }
 

@@ -20,7 +20,6 @@ constexpr Vec2 kStoveButtonTap{566, 192};
 constexpr float kBasketDrop = 130;
 constexpr int kPlaced = 1;  // a basket place that has its donut
 constexpr const char* kFried = "DonutViewDonut3.png";
-constexpr unsigned kTapForever = static_cast<unsigned>(-2);
 }  // namespace
 
 void DonutView::buildFrying() {
@@ -70,10 +69,10 @@ void DonutView::fryingHint(int kind) {
       if (anyReady(s.trayDonuts)) pointHand(s.tray->position(), s.basket->position());
       break;
     case 2:
-      tapHand(kBasketTap, kTapForever);
+      tapHand(kBasketTap, Hand_Indication::kForever);
       break;
     case 3:
-      tapHand(kStoveButtonTap, kTapForever);
+      tapHand(kStoveButtonTap, Hand_Indication::kForever);
       break;
     case 4:
       hideHint();

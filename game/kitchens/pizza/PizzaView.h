@@ -29,8 +29,6 @@ class PizzaView : public KitchenFrame {
   static eng::ScenePtr createScene() { return createSceneFor<PizzaView>(); }
   PizzaView();
 
-  static constexpr uint8_t kReady = 255;
-  static constexpr uint8_t kUsed = 254;
   static constexpr int kDragTag = ToolFlow::kDragTag;
   // Tools travel this far right of their home, at scale 0, before they come in.
   static constexpr float kOffstage = ToolFlow::kOffstage;
@@ -62,10 +60,6 @@ class PizzaView : public KitchenFrame {
   eng::ParticleSystem* waterParticles() const { return waterParticles_; }
   eng::ParticleSystem* saltParticles() const { return saltParticles_; }
 
-  // A hint's repeat count of -1 (practically until the child acts) and -2 (forever).
-  static constexpr unsigned kUntilTapped = static_cast<unsigned>(-1);
-  static constexpr unsigned kForever = static_cast<unsigned>(-2);
-  static constexpr uint8_t kChosen = 150;  // a chosen thumb
 
   // --- Stage 2: rolling the base.
   // Where the pin must roll (x, y, width, height); every move inside it crossfades by 5.

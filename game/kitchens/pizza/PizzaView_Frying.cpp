@@ -71,7 +71,7 @@ Sprite* PizzaView::fryingBowl() const { return frying_.bowls[static_cast<size_t>
 
 void PizzaView::pointToPan(Node* from) {
   hideHint();
-  hint()->OneWayMove(from->position(), frying_.pan->position(), 0, 0.0f, 1.0f, kUntilTapped);
+  hint()->OneWayMove(from->position(), frying_.pan->position(), 0, 0.0f, 1.0f, Hand_Indication::kForever);
 }
 
 void PizzaView::fryingBegan(Vec2 point) {

@@ -35,7 +35,7 @@ void PizzaView::buildOven() {
 
 void PizzaView::pointPeelToOven() {
   hideHint();
-  hint()->OneWayMove(toppings_.peel->position(), oven_.oven->position(), 0, 0.0f, 1.0f, kUntilTapped);
+  hint()->OneWayMove(toppings_.peel->position(), oven_.oven->position(), 0, 0.0f, 1.0f, Hand_Indication::kForever);
 }
 
 void PizzaView::OvenEnter() {
@@ -88,7 +88,7 @@ void PizzaView::ovenMoved(Vec2 point) {
                                    CallFunc::create([this, base, door] {
                                      base->setLocalZOrder(1);
                                      door->setOpacity(kReady);
-                                     hint()->TapEffect(kUnderTheDoor, 0.0f, 1.0f, kUntilTapped, 0);
+                                     hint()->TapEffect(kUnderTheDoor, 0.0f, 1.0f, Hand_Indication::kForever, 0);
                                    })));
 }
 
@@ -109,7 +109,7 @@ void PizzaView::closeDoor() {
   o.door->setOpacity(kUsed);
   playDoorSound();
   o.door->setPicture("PV_S7_OvnDoor_1.png");
-  hint()->TapEffect(kByTheButton, 0.0f, 1.0f, kUntilTapped, 0);
+  hint()->TapEffect(kByTheButton, 0.0f, 1.0f, Hand_Indication::kForever, 0);
   o.button->setOpacity(kReady);
 }
 
@@ -127,7 +127,7 @@ void PizzaView::pressOvenButton() {
     Sprite* button = o.button;
     background()->runAction(Sequence::create(DelayTime::create(kBakeSeconds), CallFunc::create([this, button] {
                                                oven_.baked = true;
-                                               hint()->TapEffect(kByTheButton, 0.0f, 1.0f, kUntilTapped, 0);
+                                               hint()->TapEffect(kByTheButton, 0.0f, 1.0f, Hand_Indication::kForever, 0);
                                                button->setOpacity(kReady);
                                              })));
     return;

@@ -46,7 +46,7 @@ Sprite* PizzaView::doughPicture(int i) const { return rolling_.dough[static_cast
 
 void PizzaView::pointPinToDough() {
   hideHint();
-  hint()->OneWayMove(rolling_.pin->position(), doughPicture(1)->position(), 0, 0.0f, 1.0f, kForever);
+  hint()->OneWayMove(rolling_.pin->position(), doughPicture(1)->position(), 0, 0.0f, 1.0f, Hand_Indication::kForever);
 }
 
 void PizzaView::rollingBegan(Vec2 point) {
@@ -118,7 +118,7 @@ void PizzaView::ringEnter() {
   Audio::instance().playEffect("Tool Entry & Exit 1.mp3");
   Sprite* ring = rolling_.ring;
   ring->runAction(Sequence::create(MoveBy::create(0.5, {0, -kOffstage}), CallFunc::create([this, ring] {
-                                     hint()->TapEffect(ring->position(), 0.0f, 1.0f, kUntilTapped, 0);
+                                     hint()->TapEffect(ring->position(), 0.0f, 1.0f, Hand_Indication::kForever, 0);
                                      ring->setOpacity(kReady);
                                    })));
 }

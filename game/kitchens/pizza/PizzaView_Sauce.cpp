@@ -45,7 +45,7 @@ void PizzaView::buildSauce() {
         spoon->runAction(Sequence::create(EaseBackOut::create(MoveBy::create(0.5, {-kOffstage, 0})),
                                           CallFunc::create([this, spoon] {
                                             Vec2 at = spoon->position();
-                                            hint()->TapEffect({at.x - 30, at.y}, 0.0f, 1.0f, kUntilTapped, 0);
+                                            hint()->TapEffect({at.x - 30, at.y}, 0.0f, 1.0f, Hand_Indication::kForever, 0);
                                             spoon->setOpacity(kReady);
                                           })));
       })));
@@ -53,7 +53,7 @@ void PizzaView::buildSauce() {
 
 void PizzaView::pointSpoonToPeel() {
   hideHint();
-  hint()->OneWayMove(sauce_.spoon->position(), sauce_.peel->position(), 0, 0.0f, 1.0f, kUntilTapped);
+  hint()->OneWayMove(sauce_.spoon->position(), sauce_.peel->position(), 0, 0.0f, 1.0f, Hand_Indication::kForever);
 }
 
 void PizzaView::sauceBegan(Vec2 point) {

@@ -66,7 +66,7 @@ TEST(Hand, OneWayMoveSlidesFadesAndStartsOver) {
 
 TEST(Hand, PracticallyForeverSlidesUntilHidden) {
   Overlay o;
-  o.hint->OneWayMove({100, 100}, {500, 100}, 0, 0.0f, 1.0f, static_cast<unsigned>(-2));
+  o.hint->OneWayMove({100, 100}, {500, 100}, 0, 0.0f, 1.0f, Hand_Indication::kForever);
   o.h.advance(60);
   EXPECT_TRUE(o.hand->isRunningAction());
   EXPECT_FALSE(o.offScreen());
