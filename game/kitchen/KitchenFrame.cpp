@@ -3,13 +3,14 @@
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
+#include "engine/ParticleSystem.h"
 #include "engine/UserSettings.h"
 #include "game/EffectHelpers.h"
 #include "game/GameApp.h"
 #include "game/GlobalVariables.h"
+#include "game/Plinkad.h"
 #include "game/kitchen/Hand_Indication.h"
 #include "game/screens/LoadingScreen.h"
-#include "game/Plinkad.h"
 #include "game/screens/SettingPanel.h"
 
 using namespace eng;
@@ -157,8 +158,7 @@ void KitchenFrame::makeNextButton() {
     case KitchenLook::NextStyle::PulseSlow:
       nextButton_ = createSprite(this, "SCV_NextButton.png", {1316, 100}, 1, 1, 0);
       nextButton_->setOpacity(0);
-      nextButton_->runAction(
-          RepeatForever::create(Sequence::create(ScaleTo::create(0.5, 0.9f), ScaleTo::create(0.5, 1.0f))));
+      pulseSlowly(nextButton_);
       break;
     case KitchenLook::NextStyle::DonutStill:
       nextButton_ = createSprite(this, "SCV_NextButton.png", {1318, 178}, 1, 1, 0);
@@ -391,3 +391,25 @@ void KitchenFrame::handOverToPanel() {
     if (look_.level == 4) userSettings().setBool(levelOpenKey(4), true);
   }
 }
+
+// --- What the kitchens' stages share.
+
+ParticleSystem* KitchenFrame::addStoppedEmitter(Node* parent, const char* file, Vec2 at, int z) {
+  auto emitter = ParticleSystem::create(file);
+  emitter->stopSystem();
+  emitter->setPosition(at);
+  ParticleSystem* raw = emitter.get();
+  parent->addChild(emitter, z);
+  return raw;
+}
+
+void KitchenFrame::pulseSlowly(Node* node) {
+  node->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.5, 0.9f), ScaleTo::create(0.5, 1.0f))));
+}
+
+void KitchenFrame::showNextButton() {
+  nextButton_->setVisible(true);
+  nextButton_->setOpacity(kReady);
+}
+
+void KitchenFrame::celebrateStep(Vec2 at) { hint_->Particle(at, 0.0f, false); }

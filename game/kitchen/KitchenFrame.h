@@ -16,6 +16,9 @@
 #include "game/kitchen/KitchenStages.h"
 #include "game/ScreenSupport.h"
 
+namespace eng {
+class ParticleSystem;
+}
 class Hand_Indication;
 class SettingPanel;
 
@@ -144,6 +147,16 @@ class KitchenFrame : public eng::Layer {
   // End of the last stage: finale burst, the panel's next button pulses, shared state moves on.
   // Once per kitchen: a second call does nothing.
   void handOverToPanel();
+
+  // --- What the kitchens' stages share.
+  // A particle emitter, stopped, at `at` in `parent`: the stage starts it at its moment.
+  static eng::ParticleSystem* addStoppedEmitter(eng::Node* parent, const char* file, eng::Vec2 at, int z);
+  // The slow pulse of a thing waiting for its tap: 0.5 s down to 90 %, 0.5 s back, for ever.
+  static void pulseSlowly(eng::Node* node);
+  // The stage is done: the kitchen's own next button shows, ready for its tap.
+  void showNextButton();
+  // A finished step: the step burst at `at`, which speaks its own praise (one voice, not two).
+  void celebrateStep(eng::Vec2 at);
 
   // The director is replacing the scene: every action and timer of this kitchen stops, so no
   // delayed call-back of a stage runs on a screen that is over.

@@ -8,6 +8,16 @@
 
 using namespace eng;
 
+void ToolFlow::addFromPanel(std::initializer_list<Look> looks, float waitingScale) {
+  for (const Look& look : looks) {
+    Sprite* panel = createSprite(&kitchen_, look.panel, {look.home.x + kOffstage, look.home.y}, waitingScale,
+                                 waitingScale, 1);
+    panel->setOpacity(KitchenFrame::kUsed);
+    Sprite* use = createSprite(&kitchen_, look.use, KitchenFrame::kParked, 1, 1, 25);
+    add({.panel = panel, .use = use, .home = look.home});
+  }
+}
+
 ToolFlow::Tool& ToolFlow::add(const Tool& tool) {
   tools_.push_back(tool);
   return tools_.back();

@@ -8,6 +8,7 @@
 // counts (probeTouches against its target), what using a tool does, and when that use ends
 // (finish). The rule every kitchen gets from here: only the current tool, ready, can be
 // picked up; a tool that is being used can never be picked again; a tool's exit runs once.
+#include <initializer_list>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -31,6 +32,16 @@ class ToolFlow {
   };
 
   explicit ToolFlow(KitchenFrame& kitchen) : kitchen_(kitchen) {}
+
+  // A side-panel tool as data: the picture waiting at home and the one that is dragged and pours.
+  struct Look {
+    const char* panel;
+    const char* use;
+    eng::Vec2 home;
+  };
+  // Adds the tools in order, on the kitchen layer: each waits kOffstage right of its home at
+  // `waitingScale` and opacity 254 until it comes in, its use picture parked.
+  void addFromPanel(std::initializer_list<Look> looks, float waitingScale);
 
   // Tools are numbered from 1 in the order they are added.
   Tool& add(const Tool& tool);

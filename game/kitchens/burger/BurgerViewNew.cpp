@@ -41,37 +41,7 @@ BurgerViewNew::BurgerViewNew() : KitchenFrame(kitchenLook()) {
 
 // --- What every stage shares.
 
-ParticleSystem* BurgerViewNew::stoppedEmitter(Node* parent, const char* file, Vec2 at, int z) {
-  auto emitter = ParticleSystem::create(file);
-  emitter->stopSystem();
-  emitter->setPosition(at);
-  ParticleSystem* raw = emitter.get();
-  parent->addChild(emitter, z);
-  return raw;
-}
-
-void BurgerViewNew::addTools(std::initializer_list<ToolLook> looks) {
-  for (const ToolLook& look : looks) {
-    Sprite* panel = createSprite(this, look.panel, {look.home.x + kOffstage, look.home.y}, 1, 1, 1);
-    panel->setOpacity(kUsed);
-    Sprite* use = createSprite(this, look.use, kParked, 1, 1, 25);
-    tools_.add({.panel = panel, .use = use, .home = look.home});
-  }
-}
-
-void BurgerViewNew::pulseForever(Node* node) {
-  node->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.5, 0.9f), ScaleTo::create(0.5, 1.0f))));
-}
-
 void BurgerViewNew::pointAt(Vec2 at) { hint()->TapEffect(at, 0.0f, 1.0f, Hand_Indication::kForever, 0); }
-
-void BurgerViewNew::showNextButton() {
-  nextButton()->setVisible(true);
-  nextButton()->setOpacity(kReady);
-}
-
-// The step burst brings its own praise: one voice, not two at once.
-void BurgerViewNew::celebrate(Vec2 at) { hint()->Particle(at, 0.0f, false); }
 
 ScrollView* BurgerViewNew::makeSideList(Sprite* panel, float contentHeight) {
   const float width = panel->contentSize().width;

@@ -99,20 +99,8 @@ class BurgerViewNew : public KitchenFrame {
 
  private:
   // --- Shared by every stage (BurgerViewNew.cpp).
-  // A side-panel tool as data: its two pictures and its home on the panel.
-  struct ToolLook {
-    const char* panel;
-    const char* use;
-    eng::Vec2 home;
-  };
-  // Each tool waits right of its home at opacity 254, its use picture parked, in the flow.
-  void addTools(std::initializer_list<ToolLook> looks);
-  static eng::ParticleSystem* stoppedEmitter(eng::Node* parent, const char* file, eng::Vec2 at, int z);
-  static void pulseForever(eng::Node* node);
   // The hand pulses at a point, as a tap.
   void pointAt(eng::Vec2 at);
-  void showNextButton();
-  void celebrate(eng::Vec2 at);
   // A touch that ended less than kTapSlop from where it began, inside the list's view, gives
   // the first thumb (1-based) at opacity 255 under it; 0 for none.
   int thumbTapped(eng::ScrollView* list, const std::array<eng::Sprite*, 6>& thumbs,

@@ -52,7 +52,7 @@ void BurgerViewNew::buildAssembly() {
         createSprite(categoryPanel_, format("BMake_S4_MainThumb_%d.png", c), kCategoryThumbAt[c - 1], 1, 1, 0);
   itemDone_ = createSprite(itemPanel_, "Popup_done.png", {9, 486}, 1, 1, 15);
   itemDone_->setVisible(false);
-  pulseForever(itemDone_);
+  pulseSlowly(itemDone_);
 
   chosenCategory_ = 0;
   stackHeight_ = 0;
@@ -127,7 +127,7 @@ void BurgerViewNew::placeItem(int j) {
 
   Audio::instance().playEffect("reset_sfx.mp3");
   anchorOf->setOpacity(kReady);  // this category is on the burger
-  celebrate(at);
+  celebrateStep(at);
   itemDone_->setVisible(true);
   itemDone_->setOpacity(kReady);
   if (anchor(1)->opacity() == kReady && anchor(2)->opacity() == kReady) showNextButton();

@@ -58,14 +58,14 @@ void BurgerViewNew::buildDough() {
   machineLight_ = createSprite(door_, "BurgerM_Machine_Light_1.png", {75, 299}, 1, 1, 0);
   machineLight_->setVisible(false);
 
-  addTools({
+  tools_.addFromPanel({
       {"BurgerM_PnlTool_Flour.png", "BurgerM_UseTool_Flour.png", {1152, 277}},
       {"BurgerM_PnlTool_EggBowl.png", "BurgerM_Use_Egg.png", {1155, 238}},
       {"BurgerM_PnlTool_Yeast.png", "BurgerM_UseTool_Yeast.png", {1152, 247}},
       {"BurgerM_PnlTool_ButterPlat.png", "BurgerM_PlatButter.png", {1156, 239}},
       {"PV_PnlTool_Water.png", "PV_UseTool_WaterJug.png", {1160, 265}},
       {"BurgerM_PnlTool_Powder.png", "BurgerM_PnlTool_Powder.png", {1160, 265}},
-  });
+  }, 1);
   // The egg bowl and the butter plate stay on the panel: only their egg or butter is taken.
   Sprite* bowl = tools_.tool(kEgg).panel;
   const Vec2 bowlCentre{bowl->contentSize().width / 2, bowl->contentSize().height / 2};
@@ -82,7 +82,7 @@ void BurgerViewNew::buildDough() {
   createSprite(jug, "PV_UseTool_JugBackPart.png", jugCentre, 1, 1, -2);
 
   for (size_t s = 0; s < kStreams.size(); ++s)
-    doughParticles_[s] = stoppedEmitter(this, kStreams[s].file, kStreams[s].at, kStreams[s].z);
+    doughParticles_[s] = addStoppedEmitter(this, kStreams[s].file, kStreams[s].at, kStreams[s].z);
   crackingEgg_ = createSprite(this, "BurgerM_Egg_Anim_1.png", {684, 425}, 1, 1, 1);
   crackingEgg_->setVisible(false);
   eggCrack_ = Animation::create({"BurgerM_Egg_Anim_1.png", "BurgerM_Egg_Anim_2.png", "BurgerM_Egg_Anim_3.png",
@@ -221,7 +221,7 @@ void BurgerViewNew::pourStep(int k) {
   }
   result->runAction(Sequence::create(FadeTo::create(3, kReady), CallFunc::create([this] {
                                        Audio::instance().stopAllEffects();
-                                       celebrate(machine_->position());
+                                       celebrateStep(machine_->position());
                                      })));
 }
 
@@ -232,7 +232,7 @@ void BurgerViewNew::crackEgg() {
   crackingEgg_->runAction(Sequence::create(Animate::create(eggCrack_), CallFunc::create([this] {
     Audio::instance().stopAllEffects();
     content(2)->setOpacity(kReady);
-    celebrate(machine_->position());
+    celebrateStep(machine_->position());
     crackingEgg_->runAction(Sequence::create(leaveRight(), Hide::create()));
     tools_.tool(kEgg).use->setPosition(kParked);
     tools_.tool(kEgg).panel->runAction(Sequence::create(leaveRight(), CallFunc::create([this] { tools_.next(); })));
@@ -259,7 +259,7 @@ void BurgerViewNew::cutButter() {
   auto sliceFalls = [this] {
     butterSlice_->runAction(Sequence::create(MoveBy::create(0.5, {0, -100}), CallFunc::create([this] {
       content(4)->setOpacity(kReady);
-      celebrate(machine_->position());
+      celebrateStep(machine_->position());
       butterKnife_->runAction(Sequence::create(leaveRight(), Hide::create()));
       butterOnMachine_->runAction(Sequence::create(leaveRight(), Hide::create()));
       tools_.tool(kButter).panel->runAction(Sequence::create(leaveRight(), CallFunc::create([this] { tools_.next(); })));
@@ -326,6 +326,6 @@ void BurgerViewNew::pressButton() {
     return;
   }
   progressFrame_->runAction(EaseBackIn::create(MoveBy::create(0.5, {0, -kOffstage})));
-  celebrate(machine_->position());
+  celebrateStep(machine_->position());
   showNextButton();
 }

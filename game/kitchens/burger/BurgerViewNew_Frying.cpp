@@ -31,7 +31,7 @@ void BurgerViewNew::buildFrying() {
   createSprite(this, "BMake_S3_Stove.png", {674, 244}, 1, 1, 0);
   pan_ = createSprite(this, "PV_S4_Pan.png", {645, 348}, 1, 1, 0);
   panOil_ = createSprite(this, "PV_S4_Pan_Oil.png", {645, 352}, 0, 0, 0);
-  fryParticles_ = stoppedEmitter(this, "BurgerFrieParticle.plist", {645, 352}, 0);
+  fryParticles_ = addStoppedEmitter(this, "BurgerFrieParticle.plist", {645, 352}, 0);
   turner_ = createSprite(this, "BMake_S3_zaro.png", {kTurnerDown.x, kTurnerDown.y + kOffstage}, 1, 1, 0);
   turner_->setOpacity(kUsed);
   patty_ = createSprite(this, pattyPicture(1, 1), kPattyPlace, 1, 1, 0);
@@ -41,17 +41,17 @@ void BurgerViewNew::buildFrying() {
   stoveButton_->setOpacity(kUsed);
   stoveLight_ = createSprite(this, "BMake_S3_StoveLight_1.png", {587, 179}, 1, 1, 0);
 
-  addTools({
+  tools_.addFromPanel({
       {"PV_PnlTool_Oil.png", "PV_UseTool_Oil.png", {1052, 253}},
       {"PV_PnlTool_Salt.png", "PV_UseTool_salt.png", {1061, 246}},
-  });
-  fryingSalt_ = stoppedEmitter(tools_.tool(kSalt).use, "SaltParticle.plist", {23, 92}, 20);
+  }, 1);
+  fryingSalt_ = addStoppedEmitter(tools_.tool(kSalt).use, "SaltParticle.plist", {23, 92}, 20);
   fryingSalt_->setRotation(-210);
 
   pattyPanel_ = createSprite(this, "PV_S6_SidePanel.png", {kPanelIn.x + kPanelTravel, kPanelIn.y}, 1, 1, 15);
   pattyDone_ = createSprite(pattyPanel_, "Popup_done.png", {9, 486}, 1, 1, 15);
   pattyDone_->setVisible(false);
-  pulseForever(pattyDone_);
+  pulseSlowly(pattyDone_);
   pattyList_ = makeSideList(pattyPanel_, kPattyListHeight);
   const float thumbX = pattyList_->innerContainerSize().width / 2 + 5;
   for (int j = 1; j <= 6; ++j)
@@ -137,7 +137,7 @@ void BurgerViewNew::pourOil(Vec2 dropAt) {
     Audio::instance().playEffect("pipette_drop.mp3", true);
     panOil_->runAction(Sequence::create(ScaleTo::create(3, 1.0f), CallFunc::create([this] {
                                           Audio::instance().stopAllEffects();
-                                          celebrate(pan_->position());
+                                          celebrateStep(pan_->position());
                                         })));
   };
   use->runAction(Sequence::create(MoveTo::create(0.5, {753, 355}), EaseBackIn::create(RotateBy::create(0.5, -75)),
@@ -160,7 +160,7 @@ void BurgerViewNew::sprinkleSalt() {
   };
   auto salted = [this] {
     Audio::instance().stopAllEffects();
-    celebrate(pan_->position());
+    celebrateStep(pan_->position());
     fryingSalt_->stopSystem();
   };
   auto turnerReady = [this, use] {
@@ -202,7 +202,7 @@ void BurgerViewNew::choosePatty(int j) {
 void BurgerViewNew::pattyChosen() {
   TapSound();
   lockTouches(1);
-  celebrate(patty_->position());
+  celebrateStep(patty_->position());
   pattyPanel_->runAction(Sequence::create(EaseBackIn::create(MoveBy::create(0.5, {kPanelTravel, 0})),
                                           CallFunc::create([this] {
                                             stoveButton_->setOpacity(kReady);
@@ -257,7 +257,7 @@ void BurgerViewNew::pattyTurned() {
       DelayTime::create(1), CallFunc::create([] { Audio::instance().playEffect("Tool Entry & Exit 1.mp3"); }),
       MoveBy::create(0.5, {kOffstage, 0}), CallFunc::create([this] {
         background()->runAction(Sequence::create(DelayTime::create(1), CallFunc::create([this] {
-                                                   celebrate(patty_->position());
+                                                   celebrateStep(patty_->position());
                                                    patty_->setPicture(pattyPicture(storeCookItm, 3));
                                                    pointAtStoveButton();
                                                    stoveButton_->setOpacity(kReady);
@@ -270,7 +270,7 @@ void BurgerViewNew::switchStoveOff() {
   stoveLight_->setPicture("BMake_S3_StoveLight_1.png");
   fryParticles_->stopSystem();
   Audio::instance().stopAllEffects();
-  celebrate(fryParticles_->position());
+  celebrateStep(fryParticles_->position());
   background()->runAction(Sequence::create(DelayTime::create(0.5), CallFunc::create([this] { showNextButton(); })));
 }
 

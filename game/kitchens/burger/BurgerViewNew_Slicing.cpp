@@ -58,7 +58,7 @@ void BurgerViewNew::bunSliced() {
   breadKnife_->setTag(0);
   breadKnife_->setOpacity(kUsed);
   bunTop_->runAction(MoveBy::create(0.5, {0, 20}));
-  celebrate(bunBottom_->position());
+  celebrateStep(bunBottom_->position());
   breadKnife_->runAction(Sequence::create(EaseBackIn::create(MoveBy::create(0.5, {-kOffstage, 0})),
                                           CallFunc::create([this] { showNextButton(); })));
 }

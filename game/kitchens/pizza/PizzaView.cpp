@@ -45,35 +45,5 @@ PizzaView::PizzaView() : KitchenFrame(kitchenLook()) {
 
 bool PizzaView::isReady(const Node* node) { return node->opacity() == kReady && node->isVisible(); }
 
-// The step burst speaks its own praise; a second one would talk over it.
-void PizzaView::celebrate(Vec2 at) { hint()->Particle(at, 0.0f, false); }
-
-void PizzaView::addPanelTools(std::initializer_list<ToolLook> looks) {
-  for (const ToolLook& look : looks) {
-    Sprite* panel = createSprite(this, look.panel, {look.home.x + kOffstage, look.home.y}, 0, 0, 1);
-    panel->setOpacity(kUsed);
-    Sprite* use = createSprite(this, look.use, kParked, 1, 1, 25);
-    tools_.add({.panel = panel, .use = use, .home = look.home});
-  }
-}
-
-void PizzaView::showNextButton() {
-  Sprite* next = nextButton();
-  next->setVisible(true);
-  next->setOpacity(kReady);
-}
-
 void PizzaView::playToolEntry() { Audio::instance().playEffect("Tool Entry & Exit 1.mp3"); }
 
-void PizzaView::pulseSlowly(Node* node) {
-  node->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.5, 0.9f), ScaleTo::create(0.5, 1.0f))));
-}
-
-ParticleSystem* PizzaView::addStoppedEmitter(Node* parent, const char* file, Vec2 at, int z) {
-  auto emitter = ParticleSystem::create(file);
-  emitter->stopSystem();
-  emitter->setPosition(at);
-  ParticleSystem* raw = emitter.get();
-  parent->addChild(emitter, z);
-  return raw;
-}

@@ -178,22 +178,9 @@ class PizzaView : public KitchenFrame {
  private:
   // --- Shared by every stage (PizzaView.cpp).
   static bool isReady(const eng::Node* node);
-  void celebrate(eng::Vec2 at);
-  // The stage is done (or a step of the last layer): the next button shows, ready.
-  void showNextButton();
-  // A side-panel tool as data: the picture waiting at home, the one that is dragged and pours.
-  struct ToolLook {
-    const char* panel;
-    const char* use;
-    eng::Vec2 home;
-  };
-  // Adds the tools to the tool flow, each waiting off stage at scale 0 to come in.
-  void addPanelTools(std::initializer_list<ToolLook> looks);
   // Whether the drag probe's box meets the box (layer space).
   bool probeIn(const eng::Rect& box) const { return tools_.probeTouches(box); }
   static void playToolEntry();
-  static void pulseSlowly(eng::Node* node);
-  eng::ParticleSystem* addStoppedEmitter(eng::Node* parent, const char* file, eng::Vec2 at, int z);
 
   // Stage 2 (PizzaView_Rolling.cpp).
   void buildRolling();

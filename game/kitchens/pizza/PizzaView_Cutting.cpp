@@ -131,7 +131,7 @@ void PizzaView::emptyContainer() {
         contents->setPicture(contentsPicture(k, 2));
         onBoard->runAction(Sequence::create(ScaleTo::create(0.15, 0.98f, 1.05f), ScaleTo::create(0.15, 1.05f, 0.98f),
                                             ScaleTo::create(0.15, 1.0f)));
-        celebrate(onBoard->position());
+        celebrateStep(onBoard->position());
         container->runAction(EaseBackIn::create(MoveBy::create(0.5, {-kOffstage, 0})));
         knife->runAction(Sequence::create(MoveTo::create(0.5, kKnifeAt), CallFunc::create([knife] {
                                             pulse(knife, 0.9f);
@@ -169,7 +169,7 @@ void PizzaView::cutStep() {
   if (k != kBreaks) c.cutLine->setPosition(c.cutLine->position().x - look.shift, kCutLineAt.y);
   if (c.cutCount != c.cutLimit) {
     v.onBoard->setPicture(cutPicture(k, c.cutCount));
-    celebrate(v.onBoard->position());
+    celebrateStep(v.onBoard->position());
     c.knife->setOpacity(kReady);
     pulse(c.knife, 0.9f);
     return;
@@ -191,7 +191,7 @@ void PizzaView::cutStep() {
   v.onBoard->setPicture(cutPicture(k, c.cutLimit));
   c.cutLine->setPosition(kCutLineAt);
   c.cutCount = 1;
-  celebrate(v.onBoard->position());
+  celebrateStep(v.onBoard->position());
   v.onBoard->runAction(Sequence::create(
       DelayTime::create(1), CallFunc::create([] { Audio::instance().playEffect("Tool Entry & Exit 1.mp3"); }),
       EaseBackIn::create(MoveBy::create(0.5, {-500, 0})), Hide::create(), CallFunc::create([this] { nextVegetable(); })));

@@ -46,13 +46,13 @@ void PizzaView::buildDough() {
   flourParticles_ = addStoppedEmitter(this, "FlourParticle.plist", {757, 480}, 25);
   waterParticles_ = addStoppedEmitter(this, "JugWaterPart.plist", {791, 446}, 25);
 
-  addPanelTools({
+  tools_.addFromPanel({
       {"PV_PnlTool_Flour.png", "PV_PnlTool_Flour.png", {1015, 268}},
       {"PV_PnlTool_Oil.png", "PV_UseTool_Oil.png", {1052, 253}},
       {"PV_PnlTool_Water.png", "PV_UseTool_WaterJug.png", {1061, 246}},
       {"PV_PnlTool_Salt.png", "PV_UseTool_salt.png", {1061, 246}},
       {"PV_PnlTool_MixTool.png", "PV_PnlTool_MixTool.png", {1061, 246}},
-  });
+  }, 0);
   Sprite* jug = tools_.tool(3).use;
   Vec2 jugCentre{jug->contentSize().width / 2, jug->contentSize().height / 2};
   createSprite(jug, "PV_UseTool_Water.png", jugCentre, 1, 1, -1);
@@ -135,7 +135,7 @@ void PizzaView::pourStep(int k) {
   Audio::instance().playEffect(kPours[static_cast<size_t>(k - 1)].sound, true);
   bowlItem(k)->runAction(Sequence::create(FadeTo::create(3, kReady), CallFunc::create([this] {
                                             Audio::instance().stopAllEffects();
-                                            celebrate(mainBowl_->position());
+                                            celebrateStep(mainBowl_->position());
                                           })));
 }
 
@@ -175,7 +175,7 @@ void PizzaView::stirringDone() {
   Audio::instance().stopAllEffects();
   dough_->stopAllActions();
   dough_->setPicture("PV_MainBowl_Itms_Mix_5.png");
-  celebrate(mainBowl_->position());
+  celebrateStep(mainBowl_->position());
   t.use->runAction(Sequence::create(EaseBackIn::create(MoveTo::create(0.5, t.home)), CallFunc::create([this] { showNextButton(); }),
                                     Place::create(kParked)));
 }

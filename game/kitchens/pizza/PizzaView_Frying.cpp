@@ -55,10 +55,10 @@ void PizzaView::buildFrying() {
     f.bowls[static_cast<size_t>(k - 1)] = bowl;
   }
   // Oil, then salt, from the side panel.
-  addPanelTools({
+  tools_.addFromPanel({
       {"PV_PnlTool_Oil.png", "PV_UseTool_Oil.png", {1052, 253}},
       {"PV_PnlTool_Salt.png", "PV_UseTool_salt.png", {1061, 246}},
-  });
+  }, 0);
   f.saltParticles = addStoppedEmitter(tools_.tool(kSalt).use, "SaltParticle.plist", {23, 92}, 20);
   f.saltParticles->setRotation(-210);
   f.mixAnimation = Animation::create({"PV_S4_MixAnim_1.png", "PV_S4_MixAnim_2.png", "PV_S4_MixAnim_3.png"}, 0.1f);
@@ -135,7 +135,7 @@ void PizzaView::fryPour(int k, Vec2 dropAt) {
   ParticleSystem* grains = f.saltParticles;
   auto celebratePan = [this] {
     Audio::instance().stopAllEffects();
-    celebrate(frying_.pan->position());
+    celebrateStep(frying_.pan->position());
   };
   if (k == kOil) {
     auto pour = CallFunc::create([oil, celebratePan] {
@@ -196,7 +196,7 @@ void PizzaView::tipBowl(Vec2 dropAt) {
         contents->setVisible(false);
         item->setPosition(kFallFrom);
         item->setVisible(true);
-        item->runAction(Sequence::create(MoveTo::create(0.5, settle), CallFunc::create([this, item] { celebrate(item->position()); })));
+        item->runAction(Sequence::create(MoveTo::create(0.5, settle), CallFunc::create([this, item] { celebrateStep(item->position()); })));
       }),
       DelayTime::create(0.5), CallFunc::create(&PizzaView::playToolEntry), EaseBackIn::create(RotateTo::create(0.5, 0)),
       CallFunc::create(&PizzaView::playToolEntry), EaseBackIn::create(MoveTo::create(0.5, {dropAt.x - kOffstage, dropAt.y})),
@@ -257,7 +257,7 @@ void PizzaView::panStirred() {
   Audio::instance().stopAllEffects();
   f.mix->stopAllActions();
   f.mix->setPicture("PV_S4_MixAnim_4.png");
-  celebrate(f.mix->position());
+  celebrateStep(f.mix->position());
   const Vec2 at = f.spoon->position();
   f.spoon->runAction(Sequence::create(EaseBackIn::create(MoveTo::create(0.5, {at.x - kOffstage, at.y})),
                                       CallFunc::create([this] { showNextButton(); }),

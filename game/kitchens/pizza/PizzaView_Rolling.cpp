@@ -100,7 +100,7 @@ void PizzaView::rollingDone() {
   Sprite* rolled = doughPicture(kLastRolled);
   rolled->stopAllActions();
   rolled->runAction(ScaleTo::create(0.5, 1.0f));
-  celebrate(rolled->position());
+  celebrateStep(rolled->position());
   pin->runAction(Sequence::create(EaseBackIn::create(MoveBy::create(0.5, {kOffstage, 0})),
                                   CallFunc::create([this] { ringEnter(); }), Place::create(kParked)));
 }
@@ -137,6 +137,6 @@ void PizzaView::cutTheBase() {
         base->runAction(FadeTo::create(0.5, 255));
       }),
       DelayTime::create(0.3), MoveBy::create(0.5, {0, 30}),
-      CallFunc::create([this, rolled] { celebrate(rolled->position()); }), MoveBy::create(0.5, {0, 100}),
+      CallFunc::create([this, rolled] { celebrateStep(rolled->position()); }), MoveBy::create(0.5, {0, 100}),
       EaseBackIn::create(MoveTo::create(0.5, {at.x + kOffstage, at.y})), CallFunc::create([this] { showNextButton(); })));
 }

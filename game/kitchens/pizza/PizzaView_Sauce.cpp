@@ -103,7 +103,7 @@ void PizzaView::sauceSpread() {
   s.spoon->setTag(0);
   s.spoon->setOpacity(kUsed);
   s.bowl->runAction(MoveBy::create(0.5, {kOffstage, 0}));
-  celebrate(s.peel->position());
+  celebrateStep(s.peel->position());
   s.spoon->runAction(Sequence::create(EaseBackIn::create(MoveBy::create(0.5, {-kOffstage, 0})), CallFunc::create([this] { showNextButton(); })));
 }
 

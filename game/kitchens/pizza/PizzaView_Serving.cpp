@@ -131,7 +131,7 @@ void PizzaView::chooseExtra(int j) {
   extra->setVisible(true);
   extra->setPicture(numbered("PV_S8_UseItem_", s.category, j));
   extra->runAction(FadeTo::create(0.3, 255));
-  celebrate(extra->position());
+  celebrateStep(extra->position());
   s.done->setVisible(true);
 }
 

@@ -214,7 +214,7 @@ void PizzaView::closePopup() {
   t.popup->runAction(Sequence::create(EaseBackIn::create(MoveTo::create(0.5, kPopupAway)),
                                       CallFunc::create([this] { placeToppings(); }), DelayTime::create(0.5),
                                       CallFunc::create([this] {
-                                        celebrate(toppings_.peel->position());
+                                        celebrateStep(toppings_.peel->position());
                                         showNextButton();
                                       })));
 }
