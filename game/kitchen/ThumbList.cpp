@@ -24,6 +24,17 @@ ScrollView* addThumbList(Sprite* panel, const ThumbListLook& look) {
   return raw;
 }
 
+ThumbListLook sideListLook(const Sprite* panel, float innerHeight) {
+  const float width = panel->contentSize().width;
+  return {.view = {width, 428},
+          .inner = {width - 20, innerHeight},
+          .place = ThumbListLook::Place::LowerLeftAt,
+          .at = {5, 50},
+          .bounce = false,
+          .startsAtTop = true,
+          .touchable = false};
+}
+
 ScrollView* addThumbList(Sprite* panel, ScrollView::Direction direction, Size viewSize, Size innerSize, Vec2 offset) {
   return addThumbList(panel, {.direction = direction, .view = viewSize, .inner = innerSize, .at = offset});
 }

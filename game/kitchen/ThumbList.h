@@ -27,6 +27,10 @@ struct ThumbListLook {
 };
 
 eng::ScrollView* addThumbList(eng::Sprite* panel, const ThumbListLook& look);
+// The side list of a panel that slides in from the right (the pizza's and burger's): standing at
+// (5, 50) on the panel, as wide as the panel and 428 high, its thumbs 20 narrower and
+// `innerHeight` high; it shows its top and takes no touch until the panel is in.
+ThumbListLook sideListLook(const eng::Sprite* panel, float innerHeight);
 // The centred, bouncing list of the colour and decoration panels.
 eng::ScrollView* addThumbList(eng::Sprite* panel, eng::ScrollView::Direction direction, eng::Size viewSize,
                               eng::Size innerSize, eng::Vec2 offset = {});

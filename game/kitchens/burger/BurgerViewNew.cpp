@@ -21,8 +21,6 @@ KitchenLook kitchenLook() {
   return look;
 }
 
-constexpr Vec2 kSideListAt{5, 50};
-constexpr float kSideListViewHeight = 428;
 }  // namespace
 
 BurgerViewNew::BurgerViewNew() : KitchenFrame(kitchenLook()) {
@@ -42,22 +40,6 @@ BurgerViewNew::BurgerViewNew() : KitchenFrame(kitchenLook()) {
 // --- What every stage shares.
 
 void BurgerViewNew::pointAt(Vec2 at) { hint()->TapEffect(at, 0.0f, 1.0f, Hand_Indication::kForever, 0); }
-
-ScrollView* BurgerViewNew::makeSideList(Sprite* panel, float contentHeight) {
-  const float width = panel->contentSize().width;
-  auto list = ScrollView::create();
-  list->setDirection(ScrollView::Direction::Vertical);
-  list->setAnchorPoint({0, 0});
-  list->setPosition(kSideListAt);
-  list->setContentSize({width, kSideListViewHeight});
-  list->setInnerContainerSize({width - 20, contentHeight});
-  list->setScrollBarEnabled(false);
-  list->setTouchEnabled(false);
-  list->jumpToTop();
-  ScrollView* raw = list.get();
-  panel->addChild(list, 0);
-  return raw;
-}
 
 void BurgerViewNew::revealList(ScrollView* list) {
   list->setTouchEnabled(false);

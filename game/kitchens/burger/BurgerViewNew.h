@@ -105,9 +105,6 @@ class BurgerViewNew : public KitchenFrame {
   // the first thumb (1-based) at opacity 255 under it; 0 for none.
   int thumbTapped(eng::ScrollView* list, const std::array<eng::Sprite*, 6>& thumbs,
                   eng::Vec2 point) const;
-  // A side panel's list: at (5, 50) in the panel, anchored at its lower-left corner, showing
-  // the top and not scrollable until the panel has come in.
-  eng::ScrollView* makeSideList(eng::Sprite* panel, float contentHeight);
   // The list jumps to its top, rolls down to its bottom over 1 s and becomes scrollable.
   static void revealList(eng::ScrollView* list);
 

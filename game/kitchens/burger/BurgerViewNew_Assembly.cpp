@@ -5,6 +5,7 @@
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/ScrollView.h"
+#include "game/kitchen/ThumbList.h"
 #include "game/kitchens/burger/BurgerViewNew.h"
 #include "game/EffectHelpers.h"
 #include "game/GlobalVariables.h"
@@ -41,7 +42,7 @@ void BurgerViewNew::buildAssembly() {
     anchors_[static_cast<size_t>(c - 1)] = anchor;
   }
   itemPanel_ = createSprite(this, "PV_S6_SidePanel.png", {kPanelIn.x + kPanelTravel, kPanelIn.y}, 1, 1, 15);
-  itemList_ = makeSideList(itemPanel_, kItemListHeight);
+  itemList_ = addThumbList(itemPanel_, sideListLook(itemPanel_, kItemListHeight));
   const float thumbX = itemList_->innerContainerSize().width / 2 + 5;
   for (int j = 1; j <= 6; ++j)
     itemThumbs_[static_cast<size_t>(j - 1)] =

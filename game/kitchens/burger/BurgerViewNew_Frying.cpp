@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ScrollView.h"
+#include "game/kitchen/ThumbList.h"
 #include "game/kitchens/burger/BurgerViewNew.h"
 #include "game/EffectHelpers.h"
 #include "game/GlobalVariables.h"
@@ -52,7 +53,7 @@ void BurgerViewNew::buildFrying() {
   pattyDone_ = createSprite(pattyPanel_, "Popup_done.png", {9, 486}, 1, 1, 15);
   pattyDone_->setVisible(false);
   pulseSlowly(pattyDone_);
-  pattyList_ = makeSideList(pattyPanel_, kPattyListHeight);
+  pattyList_ = addThumbList(pattyPanel_, sideListLook(pattyPanel_, kPattyListHeight));
   const float thumbX = pattyList_->innerContainerSize().width / 2 + 5;
   for (int j = 1; j <= 6; ++j)
     pattyThumbs_[static_cast<size_t>(j - 1)] =

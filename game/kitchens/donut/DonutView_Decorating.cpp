@@ -46,16 +46,12 @@ void DonutView::buildDecorating() {
   s.thumbPanel = createSprite(this, "DonutView_FruitPanel.png", kPanelOut, 1, 1, 0);
   s.closeButton = createSprite(s.thumbPanel, "SCV_PanelClose.png", {136, 506}, 1, 1, 0);
   for (int c = 1; c <= 3; ++c) {
-    auto list = ScrollView::create();
-    list->setDirection(ScrollView::Direction::Vertical);
-    list->setContentSize(kListView);
-    list->setInnerContainerSize(kListContent);
-    list->setBounceEnabled(true);
-    list->setScrollBarEnabled(false);
-    list->setPosition(0, 50);
-    list->setVisible(c == 1);
-    ScrollView* raw = list.get();
-    s.thumbPanel->addChild(list, 5);
+    ScrollView* raw = addThumbList(s.thumbPanel, {.view = kListView,
+                                                  .inner = kListContent,
+                                                  .place = ThumbListLook::Place::LowerLeftAt,
+                                                  .at = {0, 50},
+                                                  .z = 5});
+    raw->setVisible(c == 1);
     s.lists[c - 1] = raw;
     for (int k = 1; k <= kThumbs; ++k) {
       Button* thumb = addThumb(raw, format("DonutView_DecorateThumb%d_%d.png", c, k), k, {80, 1240.0f - 130 * (k - 1)},

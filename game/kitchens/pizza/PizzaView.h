@@ -130,8 +130,6 @@ class PizzaView : public KitchenFrame {
   // --- Stages 6 and 7: toppings, the oven, serving.
   static constexpr eng::Vec2 kPanelAway{1817, 420};
   static constexpr eng::Vec2 kPanelAt{1317, 420};
-  static constexpr eng::Vec2 kListAt{5, 50};
-  static constexpr float kListViewHeight = 428;
   static constexpr eng::Rect kOvenOpening{812, 235, 252, 150};
   static constexpr eng::Rect kOvenButton{1154, 271, 50, 53};
   struct Toppings {
@@ -225,7 +223,6 @@ class PizzaView : public KitchenFrame {
 
   // Stage 6 (PizzaView_Toppings.cpp, PizzaView_Oven.cpp).
   void buildToppings();
-  eng::ScrollView* addPanelList(eng::Sprite* panel, float innerHeight);
   bool tapsList(const eng::Sprite* panel, const eng::ScrollView* list, eng::Vec2 point) const;
   void toppingsBegan(eng::Vec2 point);
   void toppingsMoved(eng::Vec2 point);

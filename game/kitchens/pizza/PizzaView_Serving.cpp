@@ -5,6 +5,7 @@
 #include "engine/ScrollView.h"
 #include "game/EffectHelpers.h"
 #include "game/kitchen/Hand_Indication.h"
+#include "game/kitchen/ThumbList.h"
 #include "game/kitchens/pizza/PizzaView.h"
 #include "game/ScreenSupport.h"
 
@@ -30,7 +31,7 @@ void PizzaView::buildServingPanels() {
   s.done = createSprite(s.itemPanel, "Popup_done.png", kDoneAt, 1, 1, 15);
   s.done->setVisible(false);
   pulseSlowly(s.done);
-  s.list = addPanelList(s.itemPanel, 960);
+  s.list = addThumbList(s.itemPanel, sideListLook(s.itemPanel, 960));
   const float thumbX = s.list->innerContainerSize().width / 2 + 5;
   for (size_t j = 0; j < kItemY.size(); ++j)
     s.items[j] = createSprite(s.list->innerContainer(), numbered("PV_S8_SubThumb_", 1, static_cast<int>(j + 1)),

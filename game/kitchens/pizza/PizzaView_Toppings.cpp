@@ -11,6 +11,7 @@
 #include "engine/ScrollView.h"
 #include "game/EffectHelpers.h"
 #include "game/kitchen/Hand_Indication.h"
+#include "game/kitchen/ThumbList.h"
 #include "game/kitchens/pizza/PizzaView.h"
 #include "game/ScreenSupport.h"
 
@@ -38,21 +39,6 @@ std::string numbered(const char* prefix, int a, int b) {
 
 // --- Building the last layer.
 
-ScrollView* PizzaView::addPanelList(Sprite* panel, float innerHeight) {
-  const float width = panel->contentSize().width;
-  auto list = ScrollView::create();
-  list->setDirection(ScrollView::Direction::Vertical);
-  list->setAnchorPoint({0, 0});
-  list->setPosition(kListAt);
-  list->setContentSize({width, kListViewHeight});
-  list->setInnerContainerSize({width - 20, innerHeight});
-  list->setTouchEnabled(false);
-  list->jumpToTop();
-  ScrollView* raw = list.get();
-  panel->addChild(list, 0);
-  return raw;
-}
-
 void PizzaView::buildToppings() {
   Toppings& t = toppings_;
   for (size_t k = 0; k < kExtraAt.size(); ++k) {
@@ -68,7 +54,7 @@ void PizzaView::buildToppings() {
   t.smoke = addStoppedEmitter(t.base, "PizzaSmokePart.plist", {205, 145}, 25);
 
   t.panel = createSprite(this, "PV_S6_SidePanel.png", kPanelAway, 1, 1, 15);
-  t.list = addPanelList(t.panel, 500);
+  t.list = addThumbList(t.panel, sideListLook(t.panel, 500));
   const float thumbX = t.list->innerContainerSize().width / 2 + 5;
   for (size_t k = 0; k < kCategoryY.size(); ++k)
     t.categories[k] = createSprite(t.list->innerContainer(), "PV_S6_MainThumb_" + std::to_string(k + 1) + ".png",
