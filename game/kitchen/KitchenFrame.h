@@ -108,6 +108,14 @@ class KitchenFrame : public eng::Layer {
   // this one may still be on its way out.
   int stageNumber() const { return stage_; }
   const Stage* stage() const;
+  // The kitchen's stage of class S (a stage object of its table); tests and the autoplay read
+  // it through its view(). Null when the table has no such stage.
+  template <class S>
+  S* stageOf() const {
+    for (const Stage& s : stages_)
+      if (auto* found = dynamic_cast<S*>(s.object.get())) return found;
+    return nullptr;
+  }
 
   // Touches are acted on only while this is false: the kitchen's own lock (busy background or
   // input switch), the busy window of the next button, or the kitchen on its way out.

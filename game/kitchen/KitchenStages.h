@@ -5,9 +5,11 @@
 // every touch to the row of the counter's current value and runs the next button's advance.
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "game/kitchen/KitchenStage.h"
 
 // How the next button leaves a stage.
 enum class Advance {
@@ -19,13 +21,19 @@ enum class Advance {
             // must, and calls stageArrived once the next stage's tools are in place)
 };
 
-// One row, written with designated initializers:
+// One row, written with designated initializers. A stage that is an object of its own
+// (KitchenStage.h) names its class:
+//   {.stage = 2, .object = stageObject<RollingStage>, .next = Advance::Loading}
+// An older row names the kitchen's own member functions instead:
 //   {.stage = 1, .build = &PizzaView::buildDough, .began = &PizzaView::doughBegan, ...,
 //    .next = Advance::Fade}
 // Handlers left out do nothing. Touch points are in the kitchen layer's space.
 template <typename K>
 struct StageRow {
   int stage = 0;
+  // Makes the stage object (for a stage of its own); its build, touches, hint and in-layer
+  // step are then the object's.
+  std::unique_ptr<StageObject> (*object)(K&) = nullptr;
   void (K::*build)() = nullptr;
   void (K::*began)(eng::Vec2) = nullptr;
   void (K::*moved)(eng::Vec2) = nullptr;
@@ -35,6 +43,12 @@ struct StageRow {
   void (K::*inLayer)() = nullptr;  // the next button's step for Advance::InLayer
 };
 
+// The maker of a stage object, for a row's `object`.
+template <class S, class K>
+std::unique_ptr<StageObject> stageObject(K& kitchen) {
+  return std::make_unique<S>(kitchen);
+}
+
 // A row bound to one kitchen object, as the frame keeps it.
 struct Stage {
   int number = 0;
@@ -43,6 +57,7 @@ struct Stage {
   std::function<void(int)> hint;
   Advance next = Advance::None;
   std::function<void()> inLayer;
+  std::shared_ptr<StageObject> object;  // the stage's own object, if it has one
 };
 
 // Binds the rows to `kitchen`.
@@ -60,6 +75,20 @@ std::vector<Stage> bindStages(K* kitchen, std::initializer_list<StageRow<K>> row
   for (const StageRow<K>& row : rows) {
     Stage s;
     s.number = row.stage;
+    if (row.object) {
+      std::shared_ptr<StageObject> object = row.object(*kitchen);
+      StageObject* o = object.get();
+      s.object = std::move(object);
+      s.build = [o] { o->build(); };
+      s.began = [o](eng::Vec2 p) { o->began(p); };
+      s.moved = [o](eng::Vec2 p) { o->moved(p); };
+      s.ended = [o](eng::Vec2 p) { o->ended(p); };
+      s.hint = [o](int kind) { o->hint(kind); };
+      s.next = row.next;
+      s.inLayer = [o] { o->nextInLayer(); };
+      stages.push_back(std::move(s));
+      continue;
+    }
     s.build = bind0(row.build);
     s.began = bindPoint(row.began);
     s.moved = bindPoint(row.moved);

@@ -8,6 +8,7 @@
 #include "game/EffectHelpers.h"
 #include "game/GlobalVariables.h"
 #include "game/kitchen/Hand_Indication.h"
+#include "game/kitchens/pizza/RollingStage.h"
 
 using namespace eng;
 
@@ -24,8 +25,7 @@ PizzaView::PizzaView() : KitchenFrame(kitchenLook()) {
   declareStages<P>({
       {.stage = 1, .build = &P::buildDough, .began = &P::doughBegan, .moved = &P::doughMoved,
        .ended = &P::doughEnded, .next = Advance::Fade},
-      {.stage = 2, .build = &P::buildRolling, .began = &P::rollingBegan, .moved = &P::rollingMoved,
-       .ended = &P::rollingEnded, .next = Advance::Loading},
+      {.stage = 2, .object = stageObject<pizza::RollingStage>, .next = Advance::Loading},
       {.stage = 3, .build = &P::buildCutting, .began = &P::cuttingBegan, .moved = &P::cuttingMoved,
        .ended = &P::cuttingEnded, .next = Advance::Fade},
       {.stage = 4, .build = &P::buildFrying, .began = &P::fryingBegan, .moved = &P::fryingMoved,

@@ -61,19 +61,6 @@ class PizzaView : public KitchenFrame {
   eng::ParticleSystem* saltParticles() const { return saltParticles_; }
 
 
-  // --- Stage 2: rolling the base.
-  // Where the pin must roll (x, y, width, height); every move inside it crossfades by 5.
-  static constexpr eng::Rect kRollArea{523, 182, 250, 125};
-  struct Rolling {
-    eng::Sprite* board = nullptr;
-    std::array<eng::Sprite*, 6> dough{};  // a lump (1), rolled wider (2 to 5), the cut base (6)
-    eng::Sprite* pin = nullptr;
-    eng::Sprite* ring = nullptr;
-    eng::Vec2 home;  // where the pin flies back to
-  };
-  const Rolling& rolling() const { return rolling_; }
-  eng::Sprite* doughPicture(int i) const;  // 1..6
-
   // --- Stage 3: cutting the vegetables.
   struct Vegetable {
     eng::Sprite* container = nullptr;  // bowl (1 to 3) or plate (4, 5)
@@ -173,22 +160,14 @@ class PizzaView : public KitchenFrame {
   const Serving& serving() const { return serving_; }
   static int toppingCount(int category);
 
- private:
-  // --- Shared by every stage (PizzaView.cpp).
+  // --- What the stages share (PizzaView.cpp).
+  // Ready (opacity 255) and shown: it answers a touch.
   static bool isReady(const eng::Node* node);
   // Whether the drag probe's box meets the box (layer space).
   bool probeIn(const eng::Rect& box) const { return tools_.probeTouches(box); }
-  static void playToolEntry();
 
-  // Stage 2 (PizzaView_Rolling.cpp).
-  void buildRolling();
-  void rollingBegan(eng::Vec2 point);
-  void rollingMoved(eng::Vec2 point);
-  void rollingEnded(eng::Vec2 point);
-  void pointPinToDough();
-  void rollingDone();
-  void ringEnter();
-  void cutTheBase();
+ private:
+  static void playToolEntry();
 
   // Stage 3 (PizzaView_Cutting.cpp).
   void buildCutting();
@@ -277,7 +256,6 @@ class PizzaView : public KitchenFrame {
   eng::ParticleSystem* saltParticles_ = nullptr;
 
   // Objects and state of stages 2 to 7.
-  Rolling rolling_;
   Cutting cutting_;
   Frying frying_;
   Sauce sauce_;

@@ -2,6 +2,7 @@
 // rolling area, then the ring cutter cuts the round base.
 #include <gtest/gtest.h>
 
+#include "game/kitchens/pizza/RollingStage.h"
 #include "tests/game/kitchens/pizza/PizzaViewTestSupport.h"
 
 using namespace eng;
@@ -17,9 +18,11 @@ constexpr Vec2 kBesideTheDough{900, 420};
 
 struct Rolling : PizzaKitchen {
   Rolling() : PizzaKitchen(2) {}
-  Sprite* pin() const { return view->rolling().pin; }
-  Sprite* ring() const { return view->rolling().ring; }
-  int opacity(int i) const { return view->doughPicture(i)->opacity(); }
+  const pizza::RollingStage& stage() const { return *view->stageOf<pizza::RollingStage>(); }
+  Sprite* pin() const { return stage().view().pin; }
+  Sprite* ring() const { return stage().view().ring; }
+  Sprite* doughPicture(int i) const { return stage().doughPicture(i); }
+  int opacity(int i) const { return doughPicture(i)->opacity(); }
   void pickUpThePin() {
     ASSERT_TRUE(waitUntil([&] { return pin()->opacity() == PizzaView::kReady; }, 3));
     waitForInput();
@@ -43,7 +46,7 @@ TEST(PizzaRolling, ThePinComesInAfterHalfASecondAndTheHandPointsFromItToTheDough
   EXPECT_EQ(k.pin()->position(), kPinHome);
   EXPECT_EQ(k.pin()->opacity(), PizzaView::kReady);
   k.h.advance(0.3);
-  EXPECT_TRUE(handSlides(k, kPinHome, k.view->doughPicture(1)->position()));
+  EXPECT_TRUE(handSlides(k, kPinHome, k.doughPicture(1)->position()));
   EXPECT_EQ(k.opacity(1), 255);
   for (int i = 2; i <= 6; ++i) EXPECT_EQ(k.opacity(i), 0) << "dough picture " << i;
 }
@@ -88,7 +91,7 @@ TEST(PizzaRolling, LiftingTheFingerHalfwaySendsThePinHomeWithTheHintAndRollingGo
   k.h.advance(0.55);
   EXPECT_EQ(k.pin()->position(), kPinHome);
   k.h.advance(0.3);
-  EXPECT_TRUE(handSlides(k, kPinHome, k.view->doughPicture(1)->position()));
+  EXPECT_TRUE(handSlides(k, kPinHome, k.doughPicture(1)->position()));
   EXPECT_EQ(k.opacity(3), 125);
   EXPECT_EQ(k.opacity(2), 130);
   k.pickUpThePin();
@@ -108,12 +111,12 @@ TEST(PizzaRolling, FourRolledPicturesThenTheRingComesDownAndCutsTheBaseAndTheNex
   EXPECT_EQ(k.opacity(5), 255);
   EXPECT_EQ(k.pin()->tag(), 0);
   EXPECT_EQ(k.pin()->opacity(), PizzaView::kUsed);
-  EXPECT_EQ(k.view->progress(), 0);
+  EXPECT_EQ(k.stage().view().rollingIn, 0);
   EXPECT_EQ(k.played("tool_particle.mp3"), bursts + 1);
   k.h.touchUp(kRollB);
   // The pin leaves (0.5 s), then the ring comes down onto the dough (0.5 s).
   EXPECT_EQ(k.ring()->opacity(), PizzaView::kUsed);
-  k.h.tap(k.view->doughPicture(5)->position());  // nothing there to tap yet
+  k.h.tap(k.doughPicture(5)->position());  // nothing there to tap yet
   k.h.advance(1.05);
   EXPECT_EQ(k.pin()->position(), PizzaView::kParked);
   EXPECT_EQ(k.ring()->position(), Vec2(673, 285));
