@@ -9,6 +9,7 @@
 #include "game/GlobalVariables.h"
 #include "game/kitchen/Hand_Indication.h"
 #include "game/kitchens/pizza/RollingStage.h"
+#include "game/kitchens/pizza/SauceStage.h"
 
 using namespace eng;
 
@@ -30,8 +31,7 @@ PizzaView::PizzaView() : KitchenFrame(kitchenLook()) {
        .ended = &P::cuttingEnded, .next = Advance::Fade},
       {.stage = 4, .build = &P::buildFrying, .began = &P::fryingBegan, .moved = &P::fryingMoved,
        .ended = &P::fryingEnded, .next = Advance::Fade},
-      {.stage = 5, .build = &P::buildSauce, .began = &P::sauceBegan, .moved = &P::sauceMoved,
-       .ended = &P::sauceEnded, .next = Advance::Loading},
+      {.stage = 5, .object = stageObject<pizza::SauceStage>, .next = Advance::Loading},
       // Stage 6 (toppings, then the oven) builds the objects of 7 (serving) too; baking moves
       // the counter to 7 in the same layer, and the next button moves on inside it.
       {.stage = 6, .build = &P::buildToppings, .began = &P::toppingsBegan, .moved = &P::toppingsMoved,

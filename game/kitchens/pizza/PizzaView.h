@@ -101,19 +101,6 @@ class PizzaView : public KitchenFrame {
   const Frying& frying() const { return frying_; }
   eng::Sprite* fryingBowl() const;  // the current bowl
 
-  // --- Stage 5: the sauce.
-  static constexpr eng::Rect kSpreadArea{332, 150, 300, 175};
-  struct Sauce {
-    eng::Sprite* peel = nullptr;
-    eng::Sprite* layer = nullptr;  // the sauce on the base
-    eng::Sprite* bowl = nullptr;
-    eng::Sprite* spoon = nullptr;
-    eng::Sprite* onSpoon = nullptr;
-    bool filled = false;
-    eng::Vec2 home;
-  };
-  const Sauce& sauce() const { return sauce_; }
-
   // --- Stages 6 and 7: toppings, the oven, serving.
   static constexpr eng::Vec2 kPanelAway{1817, 420};
   static constexpr eng::Vec2 kPanelAt{1317, 420};
@@ -166,8 +153,9 @@ class PizzaView : public KitchenFrame {
   // Whether the drag probe's box meets the box (layer space).
   bool probeIn(const eng::Rect& box) const { return tools_.probeTouches(box); }
 
- private:
   static void playToolEntry();
+
+ private:
 
   // Stage 3 (PizzaView_Cutting.cpp).
   void buildCutting();
@@ -191,14 +179,6 @@ class PizzaView : public KitchenFrame {
   void nextBowl();
   void stirPan(eng::Vec2 point);
   void panStirred();
-
-  // Stage 5 (PizzaView_Sauce.cpp).
-  void buildSauce();
-  void sauceBegan(eng::Vec2 point);
-  void sauceMoved(eng::Vec2 point);
-  void sauceEnded(eng::Vec2 point);
-  void pointSpoonToPeel();
-  void sauceSpread();
 
   // Stage 6 (PizzaView_Toppings.cpp, PizzaView_Oven.cpp).
   void buildToppings();
@@ -258,7 +238,6 @@ class PizzaView : public KitchenFrame {
   // Objects and state of stages 2 to 7.
   Cutting cutting_;
   Frying frying_;
-  Sauce sauce_;
   Toppings toppings_;
   Oven oven_;
   Serving serving_;

@@ -54,12 +54,12 @@ void RollingStage::pointPinToDough() {
 void RollingStage::began(Vec2 point) {
   PizzaView& k = kitchen();
   View& r = view_;
-  if (k.isReady(r.pin) && k.touches(r.pin, point)) {
+  if (PizzaView::isReady(r.pin) && k.touches(r.pin, point)) {
     TapSound();
     k.hideHint();
     r.pin->setTag(PizzaView::kDragTag);
     home_ = r.pin->position();
-  } else if (k.isReady(r.ring) && k.touches(r.ring, point)) {
+  } else if (PizzaView::isReady(r.ring) && k.touches(r.ring, point)) {
     cutTheBase();
   }
 }

@@ -2,6 +2,7 @@
 // fills the spoon, then the spoon spreads the sauce over the base.
 #include <gtest/gtest.h>
 
+#include "game/kitchens/pizza/SauceStage.h"
 #include "tests/game/kitchens/pizza/PizzaViewTestSupport.h"
 
 using namespace eng;
@@ -19,7 +20,7 @@ constexpr Vec2 kBesideThePizza{900, 560};
 
 struct Sauce : PizzaKitchen {
   Sauce() : PizzaKitchen(5) {}
-  const PizzaView::Sauce& s() const { return view->sauce(); }
+  const pizza::SauceStage::View& s() const { return view->stageOf<pizza::SauceStage>()->view(); }
   void waitForTheSpoon() {
     ASSERT_TRUE(waitUntil([&] { return s().spoon->opacity() == PizzaView::kReady && !view->isTouchLocked(); }, 5));
   }

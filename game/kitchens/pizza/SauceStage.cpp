@@ -1,5 +1,6 @@
-// Stage 5 of the pizza kitchen: the base comes in on its peel, the spoon is filled from the
-// sauce bowl with a first tap and then spreads the sauce over the base.
+// The pizza kitchen's sauce stage (SauceStage.h).
+#include "game/kitchens/pizza/SauceStage.h"
+
 #include <algorithm>
 
 #include "engine/Actions.h"
@@ -10,21 +11,23 @@
 
 using namespace eng;
 
-void PizzaView::buildSauce() {
-  Sauce& s = sauce_;
-  s.peel = createSprite(this, "PV_S5_Pizza_Wood.png", {-460, 233}, 1, 1, 0);
+namespace pizza {
+
+void SauceStage::build() {
+  View& s = view_;
+  s.peel = createSprite(&kitchen(), "PV_S5_Pizza_Wood.png", {-460, 233}, 1, 1, 0);
   Size peel = s.peel->contentSize();
   Vec2 peelCentre{peel.width / 2, peel.height / 2};
   createSprite(s.peel, "PV_S5_Pizza_capati.png", peelCentre, 1, 1, 0);
   s.layer = createSprite(s.peel, "PV_S5_Pizza_Soure.png", peelCentre, 1, 1, 0);
   s.layer->setOpacity(0);
-  s.bowl = createSprite(this, "PV_S5_Bowl_1.png", {2082, 241}, 1, 1, 0);
+  s.bowl = createSprite(&kitchen(), "PV_S5_Bowl_1.png", {2082, 241}, 1, 1, 0);
   Size bowl = s.bowl->contentSize();
   Vec2 bowlCentre{bowl.width / 2, bowl.height / 2};
   createSprite(s.bowl, "PV_S5_Bowl_Soure.png", bowlCentre, 1, 1, 0);
   createSprite(s.bowl, "PV_S5_Bowl_2.png", bowlCentre, 1, 1, 0);
-  s.spoon = createSprite(this, "PV_S5_Spoon.png", {2120, 318}, 1, 1, 0);
-  s.spoon->setOpacity(kUsed);
+  s.spoon = createSprite(&kitchen(), "PV_S5_Spoon.png", {2120, 318}, 1, 1, 0);
+  s.spoon->setOpacity(PizzaView::kUsed);
   s.onSpoon = createSprite(s.spoon, "PV_S5_SpoonSoup.png", {33, 32}, 1, 1.5f, 0);
   s.onSpoon->setRotation(-30);
   s.onSpoon->setOpacity(0);
@@ -34,59 +37,59 @@ void PizzaView::buildSauce() {
   Sprite* peelSprite = s.peel;
   Sprite* bowlSprite = s.bowl;
   Sprite* spoon = s.spoon;
-  background()->runAction(Sequence::create(
+  kitchen().background()->runAction(Sequence::create(
       DelayTime::create(0.5), CallFunc::create([peelSprite, bowlSprite] {
-        playToolEntry();
-        peelSprite->runAction(EaseBackOut::create(MoveBy::create(0.5, {kOffstage, 0})));
-        bowlSprite->runAction(EaseBackOut::create(MoveBy::create(0.5, {-kOffstage, 0})));
+        PizzaView::playToolEntry();
+        peelSprite->runAction(EaseBackOut::create(MoveBy::create(0.5, {PizzaView::kOffstage, 0})));
+        bowlSprite->runAction(EaseBackOut::create(MoveBy::create(0.5, {-PizzaView::kOffstage, 0})));
       }),
       DelayTime::create(0.5), CallFunc::create([this, spoon] {
-        playToolEntry();
-        spoon->runAction(Sequence::create(EaseBackOut::create(MoveBy::create(0.5, {-kOffstage, 0})),
+        PizzaView::playToolEntry();
+        spoon->runAction(Sequence::create(EaseBackOut::create(MoveBy::create(0.5, {-PizzaView::kOffstage, 0})),
                                           CallFunc::create([this, spoon] {
                                             Vec2 at = spoon->position();
-                                            hint()->TapEffect({at.x - 30, at.y}, 0.0f, 1.0f, Hand_Indication::kForever, 0);
-                                            spoon->setOpacity(kReady);
+                                            kitchen().hint()->TapEffect({at.x - 30, at.y}, 0.0f, 1.0f, Hand_Indication::kForever, 0);
+                                            spoon->setOpacity(PizzaView::kReady);
                                           })));
       })));
 }
 
-void PizzaView::pointSpoonToPeel() {
-  hideHint();
-  hint()->OneWayMove(sauce_.spoon->position(), sauce_.peel->position(), 0, 0.0f, 1.0f, Hand_Indication::kForever);
+void SauceStage::pointSpoonToPeel() {
+  kitchen().hideHint();
+  kitchen().hint()->OneWayMove(view_.spoon->position(), view_.peel->position(), 0, 0.0f, 1.0f, Hand_Indication::kForever);
 }
 
-void PizzaView::sauceBegan(Vec2 point) {
-  Sauce& s = sauce_;
-  if (!isReady(s.spoon) || !touches(s.spoon, point)) return;
+void SauceStage::began(Vec2 point) {
+  View& s = view_;
+  if (!PizzaView::isReady(s.spoon) || !kitchen().touches(s.spoon, point)) return;
   TapSound();
   if (s.filled) {
-    hideHint();
-    s.spoon->setTag(kDragTag);
-    s.home = s.spoon->position();
+    kitchen().hideHint();
+    s.spoon->setTag(PizzaView::kDragTag);
+    home_ = s.spoon->position();
     return;
   }
   // The first tap only fills the spoon.
   s.filled = true;
-  s.spoon->setOpacity(kUsed);
-  hideHint();
+  s.spoon->setOpacity(PizzaView::kUsed);
+  kitchen().hideHint();
   Sprite* spoon = s.spoon;
   Sprite* onSpoon = s.onSpoon;
   spoon->runAction(Sequence::create(MoveBy::create(0.5, {0, -10}),
                                     CallFunc::create([onSpoon] { onSpoon->runAction(FadeTo::create(1, 255)); }),
                                     JumpBy::create(1, {0, 0}, 10, 3), CallFunc::create([this, spoon] {
                                       pointSpoonToPeel();
-                                      spoon->setOpacity(kReady);
+                                      spoon->setOpacity(PizzaView::kReady);
                                     })));
 }
 
-void PizzaView::sauceMoved(Vec2 point) {
-  Sauce& s = sauce_;
-  if (s.spoon->tag() != kDragTag) return;
+void SauceStage::moved(Vec2 point) {
+  View& s = view_;
+  if (s.spoon->tag() != PizzaView::kDragTag) return;
   s.spoon->setPosition(point);
-  Sprite* probe = dummy();
+  Sprite* probe = kitchen().dummy();
   probe->setPosition(point);
-  if (!probeIn(kSpreadArea)) return;
+  if (!kitchen().probeIn(kSpreadArea)) return;
   // The sound plays to its end: leaving the area or lifting the finger never stops it.
   if (!probe->isRunningAction()) {
     probe->runAction(DelayTime::create(3.63));
@@ -97,19 +100,21 @@ void PizzaView::sauceMoved(Vec2 point) {
   if (s.layer->opacity() >= 250) sauceSpread();
 }
 
-void PizzaView::sauceSpread() {
-  Sauce& s = sauce_;
-  s.layer->setOpacity(kReady);
+void SauceStage::sauceSpread() {
+  View& s = view_;
+  s.layer->setOpacity(PizzaView::kReady);
   s.spoon->setTag(0);
-  s.spoon->setOpacity(kUsed);
-  s.bowl->runAction(MoveBy::create(0.5, {kOffstage, 0}));
-  celebrateStep(s.peel->position());
-  s.spoon->runAction(Sequence::create(EaseBackIn::create(MoveBy::create(0.5, {-kOffstage, 0})), CallFunc::create([this] { showNextButton(); })));
+  s.spoon->setOpacity(PizzaView::kUsed);
+  s.bowl->runAction(MoveBy::create(0.5, {PizzaView::kOffstage, 0}));
+  kitchen().celebrateStep(s.peel->position());
+  s.spoon->runAction(Sequence::create(EaseBackIn::create(MoveBy::create(0.5, {-PizzaView::kOffstage, 0})), CallFunc::create([this] { kitchen().showNextButton(); })));
 }
 
-void PizzaView::sauceEnded(Vec2) {
-  Sauce& s = sauce_;
-  if (s.spoon->tag() != kDragTag) return;
+void SauceStage::ended(Vec2) {
+  View& s = view_;
+  if (s.spoon->tag() != PizzaView::kDragTag) return;
   // The spread sauce keeps its opacity.
-  failedDrop(s.spoon, s.home, [this] { pointSpoonToPeel(); });
+  kitchen().failedDrop(s.spoon, home_, [this] { pointSpoonToPeel(); });
 }
+
+}  // namespace pizza
