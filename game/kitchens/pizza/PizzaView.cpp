@@ -8,6 +8,7 @@
 #include "game/EffectHelpers.h"
 #include "game/GlobalVariables.h"
 #include "game/kitchen/Hand_Indication.h"
+#include "game/kitchens/pizza/CuttingStage.h"
 #include "game/kitchens/pizza/RollingStage.h"
 #include "game/kitchens/pizza/SauceStage.h"
 
@@ -27,8 +28,7 @@ PizzaView::PizzaView() : KitchenFrame(kitchenLook()) {
       {.stage = 1, .build = &P::buildDough, .began = &P::doughBegan, .moved = &P::doughMoved,
        .ended = &P::doughEnded, .next = Advance::Fade},
       {.stage = 2, .object = stageObject<pizza::RollingStage>, .next = Advance::Loading},
-      {.stage = 3, .build = &P::buildCutting, .began = &P::cuttingBegan, .moved = &P::cuttingMoved,
-       .ended = &P::cuttingEnded, .next = Advance::Fade},
+      {.stage = 3, .object = stageObject<pizza::CuttingStage>, .next = Advance::Fade},
       {.stage = 4, .build = &P::buildFrying, .began = &P::fryingBegan, .moved = &P::fryingMoved,
        .ended = &P::fryingEnded, .next = Advance::Fade},
       {.stage = 5, .object = stageObject<pizza::SauceStage>, .next = Advance::Loading},

@@ -61,25 +61,6 @@ class PizzaView : public KitchenFrame {
   eng::ParticleSystem* saltParticles() const { return saltParticles_; }
 
 
-  // --- Stage 3: cutting the vegetables.
-  struct Vegetable {
-    eng::Sprite* container = nullptr;  // bowl (1 to 3) or plate (4, 5)
-    eng::Sprite* contents = nullptr;
-    eng::Sprite* onBoard = nullptr;
-  };
-  struct Cutting {
-    std::array<Vegetable, 5> vegetables;
-    std::array<eng::Sprite*, 3> pieces{};  // what vegetable 3 breaks into
-    eng::Sprite* cutLine = nullptr;
-    eng::Sprite* knife = nullptr;
-    int current = 1;   // the vegetable being cut, 1..5
-    int cutCount = 1;  // counts up to the vegetable's limit: limit - 1 cuts
-    int cutLimit = 0;
-    eng::Vec2 knifeHome;
-  };
-  const Cutting& cutting() const { return cutting_; }
-  const Vegetable& vegetable(int k) const;  // 1..5
-
   // --- Stage 4: frying.
   static constexpr eng::Rect kFryArea{175, 247, 280, 120};
   static constexpr float kSpoonTipOffset = 50;  // the probe sits this far left of and below the finger
@@ -157,16 +138,6 @@ class PizzaView : public KitchenFrame {
 
  private:
 
-  // Stage 3 (PizzaView_Cutting.cpp).
-  void buildCutting();
-  void cuttingBegan(eng::Vec2 point);
-  void cuttingMoved(eng::Vec2 point);
-  void cuttingEnded(eng::Vec2 point);
-  void S3_BowlEnter();
-  void emptyContainer();
-  void cutStep();
-  void nextVegetable();
-
   // Stage 4 (PizzaView_Frying.cpp).
   void buildFrying();
   void fryingBegan(eng::Vec2 point);
@@ -236,7 +207,6 @@ class PizzaView : public KitchenFrame {
   eng::ParticleSystem* saltParticles_ = nullptr;
 
   // Objects and state of stages 2 to 7.
-  Cutting cutting_;
   Frying frying_;
   Toppings toppings_;
   Oven oven_;

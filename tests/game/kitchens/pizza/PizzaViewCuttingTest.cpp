@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/kitchens/pizza/CuttingStage.h"
 #include "tests/game/kitchens/pizza/PizzaViewTestSupport.h"
 
 using namespace eng;
@@ -15,10 +16,10 @@ constexpr Vec2 kKnifeHome{1093, 257};
 
 struct Cutting : PizzaKitchen {
   Cutting() : PizzaKitchen(3) {}
-  const PizzaView::Cutting& c() const { return view->cutting(); }
+  const pizza::CuttingStage::View& c() const { return view->stageOf<pizza::CuttingStage>()->view(); }
   Sprite* knife() const { return c().knife; }
   Sprite* line() const { return c().cutLine; }
-  const PizzaView::Vegetable& veg(int k) const { return view->vegetable(k); }
+  const pizza::CuttingStage::Vegetable& veg(int k) const { return view->stageOf<pizza::CuttingStage>()->vegetable(k); }
   // Taps the current container once it has arrived; returns once the knife is ready.
   void tipOut() {
     const int k = c().current;

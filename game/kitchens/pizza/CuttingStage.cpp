@@ -1,6 +1,6 @@
-// Stage 3 of the pizza kitchen: five vegetables come in one after the other, each in its bowl
-// or on its plate; tipped onto the board, each is cut with the knife along the cut line until
-// it is in slices (the third breaks into three pieces on one cut), then it leaves.
+// The pizza kitchen's cutting stage (CuttingStage.h).
+#include "game/kitchens/pizza/CuttingStage.h"
+
 #include <array>
 
 #include "engine/Actions.h"
@@ -10,6 +10,8 @@
 #include "game/kitchens/pizza/PizzaView.h"
 
 using namespace eng;
+
+namespace pizza {
 
 namespace {
 constexpr Vec2 kBoardAt{673, 227};
@@ -53,102 +55,100 @@ void pulse(Node* node, float to) {
 }
 }  // namespace
 
-void PizzaView::buildCutting() {
-  Cutting& c = cutting_;
-  createSprite(this, "PV_S2_Wood.png", kBoardAt, 1, 1, 0);
+void CuttingStage::build() {
+  View& c = view_;
+  createSprite(&kitchen(), "PV_S2_Wood.png", kBoardAt, 1, 1, 0);
   for (int k = 1; k <= 5; ++k) {
     Vegetable& v = c.vegetables[static_cast<size_t>(k - 1)];
     const bool bowl = k <= 3;
-    v.container = createSprite(this, bowl ? "PV_S3_Bowl_1.png" : "PV_S3_MarchiPlate.png", kContainerStart, 1, 1, 0);
-    v.container->setOpacity(kUsed);
+    v.container = createSprite(&kitchen(), bowl ? "PV_S3_Bowl_1.png" : "PV_S3_MarchiPlate.png", kContainerStart, 1, 1, 0);
+    v.container->setOpacity(PizzaView::kUsed);
     Size size = v.container->contentSize();
     Vec2 centre{size.width / 2, size.height / 2};
     if (bowl) createSprite(v.container, "PV_S3_Bowl_2.png", centre, 1, 1, 2);
     v.contents = createSprite(v.container, contentsPicture(k, 1), centre, 1, 1, 1);
-    v.onBoard = createSprite(this, cutPicture(k, 1), kCuts[static_cast<size_t>(k - 1)].onBoard, 0, 0, 0);
+    v.onBoard = createSprite(&kitchen(), cutPicture(k, 1), kCuts[static_cast<size_t>(k - 1)].onBoard, 0, 0, 0);
   }
   for (size_t i = 0; i < kPieces.size(); ++i) {
-    Sprite* piece = createSprite(this, "PV_S3_CutItem3_Part_" + std::to_string(i + 1) + ".png", kPieces[i].at, 1, 1, 0);
+    Sprite* piece = createSprite(&kitchen(), "PV_S3_CutItem3_Part_" + std::to_string(i + 1) + ".png", kPieces[i].at, 1, 1, 0);
     piece->setRotation(kPieces[i].rotation);
     piece->setVisible(false);
     c.pieces[i] = piece;
   }
-  c.cutLine = createSprite(this, "PV_S3_CutLine.png", kCutLineAt, 1, 1, 0);
+  c.cutLine = createSprite(&kitchen(), "PV_S3_CutLine.png", kCutLineAt, 1, 1, 0);
   c.cutLine->setVisible(false);
-  c.knife = createSprite(this, "PV_S3_Knife.png", kKnifeStart, 1, 1, 0);
-  c.knife->setOpacity(kUsed);
+  c.knife = createSprite(&kitchen(), "PV_S3_Knife.png", kKnifeStart, 1, 1, 0);
+  c.knife->setOpacity(PizzaView::kUsed);
   c.current = 1;
   c.cutCount = 1;
   S3_BowlEnter();
 }
 
-const PizzaView::Vegetable& PizzaView::vegetable(int k) const { return cutting_.vegetables[static_cast<size_t>(k - 1)]; }
-
-void PizzaView::S3_BowlEnter() {
+void CuttingStage::S3_BowlEnter() {
   Audio::instance().playEffect("Tool Entry & Exit 1.mp3");
-  Sprite* container = vegetable(cutting_.current).container;
+  Sprite* container = vegetable(view_.current).container;
   container->runAction(Sequence::create(EaseBackOut::create(MoveTo::create(0.5, kContainerAt)),
                                         CallFunc::create([this, container] {
                                           // The stage's own pointing hand (the frame makes it
                                           // after the stage is built).
-                                          Sprite* marker = dragItem();
+                                          Sprite* marker = kitchen().dragItem();
                                           marker->setPosition(container->position());
                                           marker->setVisible(true);
                                           pulse(marker, 0.7f);
-                                          container->setOpacity(kReady);
+                                          container->setOpacity(PizzaView::kReady);
                                         })));
 }
 
-void PizzaView::cuttingBegan(Vec2 point) {
-  Cutting& c = cutting_;
+void CuttingStage::began(Vec2 point) {
+  View& c = view_;
   const Vegetable& v = vegetable(c.current);
-  if (isReady(v.container) && touches(v.container, point)) {
+  if (PizzaView::isReady(v.container) && kitchen().touches(v.container, point)) {
     emptyContainer();
-  } else if (isReady(c.knife) && touches(c.knife, point)) {
+  } else if (PizzaView::isReady(c.knife) && kitchen().touches(c.knife, point)) {
     TapSound();
     c.cutLine->setVisible(true);
-    c.knife->setTag(kDragTag);
+    c.knife->setTag(PizzaView::kDragTag);
     c.knifeHome = c.knife->position();
     c.knife->stopAllActions();
     c.knife->setScale(1);
   }
 }
 
-void PizzaView::emptyContainer() {
-  const int k = cutting_.current;
+void CuttingStage::emptyContainer() {
+  const int k = view_.current;
   const Vegetable& v = vegetable(k);
   TapSound();
-  Sprite* marker = dragItem();
+  Sprite* marker = kitchen().dragItem();
   marker->stopAllActions();
   marker->setVisible(false);
-  v.container->setOpacity(kUsed);
+  v.container->setOpacity(PizzaView::kUsed);
   Sprite* container = v.container;
   Sprite* contents = v.contents;
   Sprite* onBoard = v.onBoard;
-  Sprite* knife = cutting_.knife;
+  Sprite* knife = view_.knife;
   container->runAction(Sequence::create(
       ScaleTo::create(0.3, 0.9f), ScaleTo::create(0.3, 1.0f), CallFunc::create([this, k, container, contents, onBoard, knife] {
         contents->setPicture(contentsPicture(k, 2));
         onBoard->runAction(Sequence::create(ScaleTo::create(0.15, 0.98f, 1.05f), ScaleTo::create(0.15, 1.05f, 0.98f),
                                             ScaleTo::create(0.15, 1.0f)));
-        celebrateStep(onBoard->position());
-        container->runAction(EaseBackIn::create(MoveBy::create(0.5, {-kOffstage, 0})));
+        kitchen().celebrateStep(onBoard->position());
+        container->runAction(EaseBackIn::create(MoveBy::create(0.5, {-PizzaView::kOffstage, 0})));
         knife->runAction(Sequence::create(MoveTo::create(0.5, kKnifeAt), CallFunc::create([knife] {
                                             pulse(knife, 0.9f);
-                                            knife->setOpacity(kReady);
+                                            knife->setOpacity(PizzaView::kReady);
                                           })));
       })));
 }
 
-void PizzaView::cuttingMoved(Vec2 point) {
-  Cutting& c = cutting_;
-  if (c.knife->tag() != kDragTag) return;
+void CuttingStage::moved(Vec2 point) {
+  View& c = view_;
+  if (c.knife->tag() != PizzaView::kDragTag) return;
   c.knife->setPosition(point);
-  dummy()->setPosition(point);
+  kitchen().dummy()->setPosition(point);
   // The knife's own box cuts, not the probe's.
   if (!c.knife->boundingBox().intersectsRect(c.cutLine->boundingBox())) return;
   c.knife->setTag(0);
-  c.knife->setOpacity(kUsed);
+  c.knife->setOpacity(PizzaView::kUsed);
   Vec2 line = c.cutLine->position();
   c.knife->setPosition(line.x + 70, line.y + 100);
   c.cutLine->setVisible(false);
@@ -158,19 +158,19 @@ void PizzaView::cuttingMoved(Vec2 point) {
                                       MoveTo::create(0.5, c.knifeHome)));
 }
 
-void PizzaView::cutStep() {
-  Cutting& c = cutting_;
+void CuttingStage::cutStep() {
+  View& c = view_;
   const int k = c.current;
   const CutLook& look = kCuts[static_cast<size_t>(k - 1)];
   const Vegetable& v = vegetable(k);
-  lockTouches(0.6f);
+  kitchen().lockTouches(0.6f);
   c.cutCount += 1;
   c.cutLimit = look.limit;
   if (k != kBreaks) c.cutLine->setPosition(c.cutLine->position().x - look.shift, kCutLineAt.y);
   if (c.cutCount != c.cutLimit) {
     v.onBoard->setPicture(cutPicture(k, c.cutCount));
-    celebrateStep(v.onBoard->position());
-    c.knife->setOpacity(kReady);
+    kitchen().celebrateStep(v.onBoard->position());
+    c.knife->setOpacity(PizzaView::kReady);
     pulse(c.knife, 0.9f);
     return;
   }
@@ -181,7 +181,7 @@ void PizzaView::cutStep() {
     v.onBoard->setVisible(false);
     const Vec2 away{v.onBoard->position().x - 500, v.onBoard->position().y};
     auto pieces = c.pieces;
-    background()->runAction(Sequence::create(DelayTime::create(1), CallFunc::create([pieces, away] {
+    kitchen().background()->runAction(Sequence::create(DelayTime::create(1), CallFunc::create([pieces, away] {
                                                for (Sprite* piece : pieces)
                                                  piece->runAction(Sequence::create(
                                                      EaseBackIn::create(MoveTo::create(0.5, away)), Hide::create()));
@@ -191,33 +191,35 @@ void PizzaView::cutStep() {
   v.onBoard->setPicture(cutPicture(k, c.cutLimit));
   c.cutLine->setPosition(kCutLineAt);
   c.cutCount = 1;
-  celebrateStep(v.onBoard->position());
+  kitchen().celebrateStep(v.onBoard->position());
   v.onBoard->runAction(Sequence::create(
       DelayTime::create(1), CallFunc::create([] { Audio::instance().playEffect("Tool Entry & Exit 1.mp3"); }),
       EaseBackIn::create(MoveBy::create(0.5, {-500, 0})), Hide::create(), CallFunc::create([this] { nextVegetable(); })));
 }
 
-void PizzaView::nextVegetable() {
-  Cutting& c = cutting_;
+void CuttingStage::nextVegetable() {
+  View& c = view_;
   c.current += 1;
   if (c.current > 5) {
     c.current = 1;
-    c.knife->runAction(EaseBackIn::create(MoveBy::create(0.5, {kOffstage, 0})));
-    showNextButton();
+    c.knife->runAction(EaseBackIn::create(MoveBy::create(0.5, {PizzaView::kOffstage, 0})));
+    kitchen().showNextButton();
     return;
   }
   c.cutLine->setPosition(kCuts[static_cast<size_t>(c.current - 1)].lineStartX, kCutLineAt.y);
   S3_BowlEnter();
 }
 
-void PizzaView::cuttingEnded(Vec2) {
-  Cutting& c = cutting_;
-  if (c.knife->tag() != kDragTag) return;
+void CuttingStage::ended(Vec2) {
+  View& c = view_;
+  if (c.knife->tag() != PizzaView::kDragTag) return;
   // The knife stays ready (255): it can be picked up again at once.
   c.knife->setTag(0);
   c.cutLine->setVisible(false);
   Audio::instance().playEffect("Panel Exit.mp3");
-  lockTouches(0.6f);
+  kitchen().lockTouches(0.6f);
   Sprite* knife = c.knife;
   knife->runAction(Sequence::create(MoveTo::create(0.5, c.knifeHome), CallFunc::create([knife] { pulse(knife, 0.9f); })));
 }
+
+}  // namespace pizza
