@@ -9,6 +9,7 @@
 #include "game/GlobalVariables.h"
 #include "game/kitchen/Hand_Indication.h"
 #include "game/kitchens/pizza/CuttingStage.h"
+#include "game/kitchens/pizza/FryingStage.h"
 #include "game/kitchens/pizza/RollingStage.h"
 #include "game/kitchens/pizza/SauceStage.h"
 
@@ -29,8 +30,7 @@ PizzaView::PizzaView() : KitchenFrame(kitchenLook()) {
        .ended = &P::doughEnded, .next = Advance::Fade},
       {.stage = 2, .object = stageObject<pizza::RollingStage>, .next = Advance::Loading},
       {.stage = 3, .object = stageObject<pizza::CuttingStage>, .next = Advance::Fade},
-      {.stage = 4, .build = &P::buildFrying, .began = &P::fryingBegan, .moved = &P::fryingMoved,
-       .ended = &P::fryingEnded, .next = Advance::Fade},
+      {.stage = 4, .object = stageObject<pizza::FryingStage>, .next = Advance::Fade},
       {.stage = 5, .object = stageObject<pizza::SauceStage>, .next = Advance::Loading},
       // Stage 6 (toppings, then the oven) builds the objects of 7 (serving) too; baking moves
       // the counter to 7 in the same layer, and the next button moves on inside it.

@@ -61,27 +61,6 @@ class PizzaView : public KitchenFrame {
   eng::ParticleSystem* saltParticles() const { return saltParticles_; }
 
 
-  // --- Stage 4: frying.
-  static constexpr eng::Rect kFryArea{175, 247, 280, 120};
-  static constexpr float kSpoonTipOffset = 50;  // the probe sits this far left of and below the finger
-  static constexpr int kFryEventsToFinish = 150;
-  struct Frying {
-    eng::Sprite* pan = nullptr;
-    eng::Sprite* oil = nullptr;
-    eng::Sprite* salt = nullptr;
-    std::array<eng::Sprite*, 4> panItems{};
-    eng::Sprite* mix = nullptr;
-    eng::Sprite* spoon = nullptr;
-    std::array<eng::Sprite*, 4> bowls{};
-    std::array<eng::Sprite*, 4> bowlContents{};
-    eng::ParticleSystem* saltParticles = nullptr;
-    eng::AnimationPtr mixAnimation;
-    int currentBowl = 1;
-    eng::Vec2 home;
-  };
-  const Frying& frying() const { return frying_; }
-  eng::Sprite* fryingBowl() const;  // the current bowl
-
   // --- Stages 6 and 7: toppings, the oven, serving.
   static constexpr eng::Vec2 kPanelAway{1817, 420};
   static constexpr eng::Vec2 kPanelAt{1317, 420};
@@ -129,6 +108,10 @@ class PizzaView : public KitchenFrame {
   static int toppingCount(int category);
 
   // --- What the stages share (PizzaView.cpp).
+  // The tool flow of the dough and frying stages, and the move events their stirring counts
+  // (read through tools(), currentTool() and progress()).
+  ToolFlow tools_{*this};
+  int progress_ = 0;
   // Ready (opacity 255) and shown: it answers a touch.
   static bool isReady(const eng::Node* node);
   // Whether the drag probe's box meets the box (layer space).
@@ -137,19 +120,6 @@ class PizzaView : public KitchenFrame {
   static void playToolEntry();
 
  private:
-
-  // Stage 4 (PizzaView_Frying.cpp).
-  void buildFrying();
-  void fryingBegan(eng::Vec2 point);
-  void fryingMoved(eng::Vec2 point);
-  void fryingEnded(eng::Vec2 point);
-  void pointToPan(eng::Node* from);
-  void fryPour(int k, eng::Vec2 dropAt);
-  void S4_BowlEnter();
-  void tipBowl(eng::Vec2 dropAt);
-  void nextBowl();
-  void stirPan(eng::Vec2 point);
-  void panStirred();
 
   // Stage 6 (PizzaView_Toppings.cpp, PizzaView_Oven.cpp).
   void buildToppings();
@@ -193,10 +163,6 @@ class PizzaView : public KitchenFrame {
   void stir(eng::Vec2 point);
   void stirringDone();
 
-  // Kitchen state shared by the stages.
-  ToolFlow tools_{*this};
-  int progress_ = 0;
-
   // Stage 1 objects.
   eng::Sprite* mainBowl_ = nullptr;
   std::vector<eng::Sprite*> bowlItems_;
@@ -207,7 +173,6 @@ class PizzaView : public KitchenFrame {
   eng::ParticleSystem* saltParticles_ = nullptr;
 
   // Objects and state of stages 2 to 7.
-  Frying frying_;
   Toppings toppings_;
   Oven oven_;
   Serving serving_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ParticleSystem.h"
+#include "game/kitchens/pizza/FryingStage.h"
 #include "tests/game/kitchens/pizza/PizzaViewTestSupport.h"
 
 using namespace eng;
@@ -23,7 +24,7 @@ constexpr Vec2 kAbovePan{330, 560};
 
 struct Frying : PizzaKitchen {
   Frying() : PizzaKitchen(4) {}
-  const PizzaView::Frying& f() const { return view->frying(); }
+  const pizza::FryingStage::View& f() const { return view->stageOf<pizza::FryingStage>()->view(); }
   Sprite* bowl(int k) const { return f().bowls[static_cast<size_t>(k - 1)]; }
   void pourOilAndSalt() {
     for (int t = 1; t <= 2; ++t) {
