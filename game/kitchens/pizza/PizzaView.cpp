@@ -9,6 +9,7 @@
 #include "game/GlobalVariables.h"
 #include "game/kitchen/Hand_Indication.h"
 #include "game/kitchens/pizza/CuttingStage.h"
+#include "game/kitchens/pizza/DoughStage.h"
 #include "game/kitchens/pizza/FryingStage.h"
 #include "game/kitchens/pizza/RollingStage.h"
 #include "game/kitchens/pizza/SauceStage.h"
@@ -26,8 +27,7 @@ KitchenLook kitchenLook() {
 PizzaView::PizzaView() : KitchenFrame(kitchenLook()) {
   using P = PizzaView;
   declareStages<P>({
-      {.stage = 1, .build = &P::buildDough, .began = &P::doughBegan, .moved = &P::doughMoved,
-       .ended = &P::doughEnded, .next = Advance::Fade},
+      {.stage = 1, .object = stageObject<pizza::DoughStage>, .next = Advance::Fade},
       {.stage = 2, .object = stageObject<pizza::RollingStage>, .next = Advance::Loading},
       {.stage = 3, .object = stageObject<pizza::CuttingStage>, .next = Advance::Fade},
       {.stage = 4, .object = stageObject<pizza::FryingStage>, .next = Advance::Fade},

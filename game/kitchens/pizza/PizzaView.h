@@ -47,18 +47,6 @@ class PizzaView : public KitchenFrame {
   // Move events counted by the stirring (stage 1) and rolling and frying stages.
   int progress() const { return progress_; }
 
-  // --- Stage 1: the dough.
-  // Where the stirrer's tip must be (x, y, width, height); the probe sits this far below the finger.
-  static constexpr eng::Rect kStirArea{547, 270, 275, 100};
-  static constexpr float kStirTipBelowFinger = 80;
-  // Move events inside the stirring area after the dough is fully shown that finish it.
-  static constexpr int kStirEventsToFinish = 150;
-  eng::Sprite* mainBowl() const { return mainBowl_; }
-  eng::Sprite* bowlItem(int k) const { return bowlItems_[static_cast<size_t>(k - 1)]; }  // 1..4
-  eng::Sprite* dough() const { return dough_; }
-  eng::ParticleSystem* flourParticles() const { return flourParticles_; }
-  eng::ParticleSystem* waterParticles() const { return waterParticles_; }
-  eng::ParticleSystem* saltParticles() const { return saltParticles_; }
 
 
   // --- Stages 6 and 7: toppings, the oven, serving.
@@ -152,25 +140,6 @@ class PizzaView : public KitchenFrame {
   void chooseExtra(int j);
   void confirmExtras();
 
-
-  // --- Stage 1 (PizzaView_Dough.cpp).
-  void buildDough();
-  void doughBegan(eng::Vec2 point);
-  void doughMoved(eng::Vec2 point);
-  void doughEnded(eng::Vec2 point);
-  void pour(int k, eng::Vec2 dropAt);
-  void pourStep(int k);
-  void stir(eng::Vec2 point);
-  void stirringDone();
-
-  // Stage 1 objects.
-  eng::Sprite* mainBowl_ = nullptr;
-  std::vector<eng::Sprite*> bowlItems_;
-  eng::Sprite* dough_ = nullptr;
-  eng::AnimationPtr doughMix_;
-  eng::ParticleSystem* flourParticles_ = nullptr;
-  eng::ParticleSystem* waterParticles_ = nullptr;
-  eng::ParticleSystem* saltParticles_ = nullptr;
 
   // Objects and state of stages 2 to 7.
   Toppings toppings_;

@@ -28,18 +28,19 @@ TEST(PizzaDough, TheFlourComesInFirstAndOnlyOnceItHasArrivedCanItBePicked) {
     EXPECT_GT(k.tool(t).panel->position().x, 1400) << "tool " << t;
   }
   k.h.advance(0.5);
-  EXPECT_TRUE(handSlides(k, k.tool(1).home, k.view->mainBowl()->position()));
+  EXPECT_TRUE(handSlides(k, k.tool(1).home, k.doughStage().view().mainBowl->position()));
 }
 
 TEST(PizzaDough, EachToolPoursItsIngredientThenTheNextToolComesIn) {
   struct Pour {
     const char* sound;
-    ParticleSystem* (PizzaView::*stream)() const;
+    ParticleSystem* pizza::DoughStage::View::*stream;
   };
-  const Pour pours[] = {{"flourPouring.mp3", &PizzaView::flourParticles},
+  using DoughView = pizza::DoughStage::View;
+  const Pour pours[] = {{"flourPouring.mp3", &DoughView::flourParticles},
                         {"pipette_drop.mp3", nullptr},
-                        {"add_water.mp3", &PizzaView::waterParticles},
-                        {"flourPouring.mp3", &PizzaView::saltParticles}};
+                        {"add_water.mp3", &DoughView::waterParticles},
+                        {"flourPouring.mp3", &DoughView::saltParticles}};
   PizzaKitchen k;
   for (int t = 1; t <= 4; ++t) {
     SCOPED_TRACE("tool " + std::to_string(t));
@@ -53,18 +54,18 @@ TEST(PizzaDough, EachToolPoursItsIngredientThenTheNextToolComesIn) {
     EXPECT_EQ(loop.name, p.sound);
     EXPECT_TRUE(loop.loop);
     if (p.stream) {
-      EXPECT_TRUE((k.view->*p.stream)()->isActive());
+      EXPECT_TRUE((k.doughStage().view().*p.stream)->isActive());
     }
     k.h.advance(1.5);
-    EXPECT_GT(k.view->bowlItem(t)->opacity(), 100);
-    EXPECT_LT(k.view->bowlItem(t)->opacity(), 255);
+    EXPECT_GT(k.doughStage().bowlItem(t)->opacity(), 100);
+    EXPECT_LT(k.doughStage().bowlItem(t)->opacity(), 255);
     int bursts = k.played("tool_particle.mp3");
     k.h.advance(1.6);  // the item's 3 s fade has ended
-    EXPECT_EQ(k.view->bowlItem(t)->opacity(), 255);
+    EXPECT_EQ(k.doughStage().bowlItem(t)->opacity(), 255);
     EXPECT_GT(lastStopAll(k), loop.time);
     EXPECT_EQ(k.played("tool_particle.mp3"), bursts + 1);
     if (p.stream) {
-      EXPECT_FALSE((k.view->*p.stream)()->isActive());
+      EXPECT_FALSE((k.doughStage().view().*p.stream)->isActive());
     }
     EXPECT_EQ(k.view->currentTool(), t);  // the tool is still on its way out
     k.waitForTool(t + 1);
@@ -81,7 +82,7 @@ TEST(PizzaDough, AToolDroppedBesideTheBowlFliesHomeAndTheHandPointsAgain) {
   Sprite* use = k.tool(1).use;
   EXPECT_EQ(use->tag(), 0);
   EXPECT_EQ(k.h.effectsPlayed().back(), "Panel Exit.mp3");
-  EXPECT_EQ(k.view->bowlItem(1)->opacity(), 0);
+  EXPECT_EQ(k.doughStage().bowlItem(1)->opacity(), 0);
   EXPECT_TRUE(k.view->isTouchLocked());
   EXPECT_FALSE(k.tool(1).panel->isVisible());
   k.h.advance(0.5);
@@ -89,10 +90,10 @@ TEST(PizzaDough, AToolDroppedBesideTheBowlFliesHomeAndTheHandPointsAgain) {
   EXPECT_TRUE(k.tool(1).panel->isVisible());
   EXPECT_EQ(k.tool(1).panel->opacity(), PizzaView::kReady);
   k.h.advance(0.4);
-  EXPECT_TRUE(handSlides(k, home, k.view->mainBowl()->position()));
+  EXPECT_TRUE(handSlides(k, home, k.doughStage().view().mainBowl->position()));
   // It can be picked up again and poured.
   k.pourTool(1);
-  EXPECT_EQ(k.view->bowlItem(1)->opacity(), 255);
+  EXPECT_EQ(k.doughStage().bowlItem(1)->opacity(), 255);
 }
 
 TEST(PizzaDough, StirringShowsTheDoughAfter84MovesAndFinishesAfter149More) {
@@ -100,11 +101,11 @@ TEST(PizzaDough, StirringShowsTheDoughAfter84MovesAndFinishesAfter149More) {
   k.bringTheStirrer();
   k.pickUpStirrer();
   k.stir(83);
-  EXPECT_EQ(k.view->dough()->opacity(), 249);
+  EXPECT_EQ(k.doughStage().view().dough->opacity(), 249);
   EXPECT_EQ(k.view->progress(), 0);
   k.stir(1);
-  EXPECT_EQ(k.view->dough()->opacity(), 255);
-  EXPECT_EQ(k.view->bowlItem(1)->opacity(), 3);
+  EXPECT_EQ(k.doughStage().view().dough->opacity(), 255);
+  EXPECT_EQ(k.doughStage().bowlItem(1)->opacity(), 3);
   EXPECT_EQ(k.view->progress(), 1);
   EXPECT_EQ(k.played("mix.mp3"), 2);  // 84 moves in 1.4 s: the sound repeats every 0.8 s
   k.stir(148);
@@ -114,7 +115,7 @@ TEST(PizzaDough, StirringShowsTheDoughAfter84MovesAndFinishesAfter149More) {
   k.stir(1);
   EXPECT_EQ(k.tool(5).use->tag(), 0);
   EXPECT_EQ(k.view->progress(), 0);
-  EXPECT_EQ(k.view->dough()->picture(), "PV_MainBowl_Itms_Mix_5.png");
+  EXPECT_EQ(k.doughStage().view().dough->picture(), "PV_MainBowl_Itms_Mix_5.png");
   EXPECT_TRUE(stoppedInFrame(k, frame));
   EXPECT_EQ(k.view->nextButton()->opacity(), 0);
   k.h.touchUp(pizza_test::kStirA);
@@ -144,13 +145,13 @@ TEST(PizzaDough, LiftingTheFingerWhileStirringKeepsTheProgressAndStirringAgainGo
   EXPECT_EQ(k.h.effectsPlayed().back(), "Panel Exit.mp3");
   k.h.advance(0.65);
   EXPECT_TRUE(k.tool(5).panel->isVisible());
-  EXPECT_EQ(k.view->dough()->opacity(), 255);
+  EXPECT_EQ(k.doughStage().view().dough->opacity(), 255);
   EXPECT_EQ(k.view->progress(), 17);  // moves 84 to 100
   k.pickUpStirrer();
   k.stir(132);
   EXPECT_EQ(k.view->progress(), 149);
   k.stir(1);
-  EXPECT_EQ(k.view->dough()->picture(), "PV_MainBowl_Itms_Mix_5.png");
+  EXPECT_EQ(k.doughStage().view().dough->picture(), "PV_MainBowl_Itms_Mix_5.png");
 }
 
 TEST(PizzaDough, LeavingTheStirringAreaStopsTheSoundAtOnce) {
@@ -159,7 +160,7 @@ TEST(PizzaDough, LeavingTheStirringAreaStopsTheSoundAtOnce) {
   k.pickUpStirrer();
   k.stir(10);
   ASSERT_GT(k.played("mix.mp3"), 0);
-  uint8_t dough = k.view->dough()->opacity();
+  uint8_t dough = k.doughStage().view().dough->opacity();
   double frame = Director::instance().time();
   k.h.touchMove(pizza_test::kAboveStirArea);
   k.h.step();
@@ -167,6 +168,6 @@ TEST(PizzaDough, LeavingTheStirringAreaStopsTheSoundAtOnce) {
   // Out there nothing mixes, and the stirrer is not poured into the bowl either.
   k.h.touchMove({690, 300});  // tip below the area, finger over the bowl
   k.h.step();
-  EXPECT_EQ(k.view->dough()->opacity(), dough);
+  EXPECT_EQ(k.doughStage().view().dough->opacity(), dough);
   EXPECT_EQ(k.tool(5).use->tag(), PizzaView::kDragTag);
 }

@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/ScrollView.h"
 #include "game/GlobalVariables.h"
+#include "game/kitchens/pizza/DoughStage.h"
 #include "game/kitchens/pizza/PizzaView.h"
 #include "tests/support/KitchenHarness.h"
 
@@ -29,6 +30,7 @@ struct PizzaKitchen : testing_support::KitchenHarness<PizzaView> {
     open();
   }
   const PizzaView::Tool& tool(int k) const { return view->tools()[static_cast<size_t>(k - 1)]; }
+  const pizza::DoughStage& doughStage() const { return *view->stageOf<pizza::DoughStage>(); }
 
   // Steps until the current tool has arrived and is ready to pick up.
   void waitForTool(int k) {

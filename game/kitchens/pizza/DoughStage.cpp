@@ -1,5 +1,6 @@
-// Stage 1 of the pizza kitchen: flour, oil, water and salt are poured into the bowl one after
-// the other, then the dough is stirred until it is smooth.
+// The pizza kitchen's dough stage (DoughStage.h).
+#include "game/kitchens/pizza/DoughStage.h"
+
 #include <algorithm>
 #include <array>
 
@@ -11,6 +12,8 @@
 #include "game/kitchens/pizza/PizzaView.h"
 
 using namespace eng;
+
+namespace pizza {
 
 namespace {
 constexpr int kStirrer = 5;
@@ -30,74 +33,74 @@ constexpr std::array<PourLook, 4> kPours{{
 }};
 }  // namespace
 
-void PizzaView::buildDough() {
-  mainBowl_ = createSprite(this, "PV_MainBowl_1.png", {690, 268}, 1, 1, 0);
-  mainBowl_->setOpacity(kUsed);  // never tapped
+void DoughStage::build() {
+  view_.mainBowl = createSprite(&kitchen(), "PV_MainBowl_1.png", {690, 268}, 1, 1, 0);
+  view_.mainBowl->setOpacity(PizzaView::kUsed);  // never tapped
   for (int k = 1; k <= 4; ++k) {
-    Sprite* item = createSprite(mainBowl_, "PV_MainBowl_Itms_" + std::to_string(k) + ".png", kItemPlaces[k - 1], 1, 1, 0);
+    Sprite* item = createSprite(view_.mainBowl, "PV_MainBowl_Itms_" + std::to_string(k) + ".png", kItemPlaces[k - 1], 1, 1, 0);
     item->setOpacity(0);
-    bowlItems_.push_back(item);
+    view_.bowlItems.push_back(item);
   }
-  dough_ = createSprite(mainBowl_, "PV_MainBowl_Itms_Mix_1.png", {166, 126}, 1, 1, 0);
-  dough_->setOpacity(0);
-  Size bowl = mainBowl_->contentSize();
-  createSprite(mainBowl_, "PV_MainBowl_2.png", {bowl.width / 2, bowl.height / 2}, 1, 1, 0);  // over the items
+  view_.dough = createSprite(view_.mainBowl, "PV_MainBowl_Itms_Mix_1.png", {166, 126}, 1, 1, 0);
+  view_.dough->setOpacity(0);
+  Size bowl = view_.mainBowl->contentSize();
+  createSprite(view_.mainBowl, "PV_MainBowl_2.png", {bowl.width / 2, bowl.height / 2}, 1, 1, 0);  // over the items
 
-  flourParticles_ = addStoppedEmitter(this, "FlourParticle.plist", {757, 480}, 25);
-  waterParticles_ = addStoppedEmitter(this, "JugWaterPart.plist", {791, 446}, 25);
+  view_.flourParticles = PizzaView::addStoppedEmitter(&kitchen(), "FlourParticle.plist", {757, 480}, 25);
+  view_.waterParticles = PizzaView::addStoppedEmitter(&kitchen(), "JugWaterPart.plist", {791, 446}, 25);
 
-  tools_.addFromPanel({
+  kitchen().tools_.addFromPanel({
       {"PV_PnlTool_Flour.png", "PV_PnlTool_Flour.png", {1015, 268}},
       {"PV_PnlTool_Oil.png", "PV_UseTool_Oil.png", {1052, 253}},
       {"PV_PnlTool_Water.png", "PV_UseTool_WaterJug.png", {1061, 246}},
       {"PV_PnlTool_Salt.png", "PV_UseTool_salt.png", {1061, 246}},
       {"PV_PnlTool_MixTool.png", "PV_PnlTool_MixTool.png", {1061, 246}},
   }, 0);
-  Sprite* jug = tools_.tool(3).use;
+  Sprite* jug = kitchen().tools_.tool(3).use;
   Vec2 jugCentre{jug->contentSize().width / 2, jug->contentSize().height / 2};
   createSprite(jug, "PV_UseTool_Water.png", jugCentre, 1, 1, -1);
   createSprite(jug, "PV_UseTool_JugBackPart.png", jugCentre, 1, 1, -2);
-  saltParticles_ = addStoppedEmitter(tools_.tool(4).use, "SaltParticle.plist", {23, 92}, 20);
-  saltParticles_->setRotation(-210);
+  view_.saltParticles = PizzaView::addStoppedEmitter(kitchen().tools_.tool(4).use, "SaltParticle.plist", {23, 92}, 20);
+  view_.saltParticles->setRotation(-210);
 
   doughMix_ = Animation::create({"PV_MainBowl_Itms_Mix_1.png", "PV_MainBowl_Itms_Mix_2.png",
                                  "PV_MainBowl_Itms_Mix_3.png", "PV_MainBowl_Itms_Mix_4.png"},
                                 0.1f);
-  tools_.setHintTarget(mainBowl_);
-  ToolOpen();
+  kitchen().tools_.setHintTarget(view_.mainBowl);
+  kitchen().ToolOpen();
 }
 
-void PizzaView::doughBegan(Vec2 point) { tools_.pick(point); }
+void DoughStage::began(Vec2 point) { kitchen().tools_.pick(point); }
 
-void PizzaView::doughMoved(Vec2 point) {
-  if (!tools_.drag(point)) return;
-  if (tools_.currentNumber() == kStirrer) {
+void DoughStage::moved(Vec2 point) {
+  if (!kitchen().tools_.drag(point)) return;
+  if (kitchen().tools_.currentNumber() == kStirrer) {
     stir(point);
-  } else if (tools_.probeTouches(mainBowl_->boundingBox())) {
-    pour(tools_.currentNumber(), tools_.current()->use->position());
+  } else if (kitchen().tools_.probeTouches(view_.mainBowl->boundingBox())) {
+    pour(kitchen().tools_.currentNumber(), kitchen().tools_.current()->use->position());
   }
 }
 
 // The stirrer goes back too; the dough keeps what stirring has done so far.
-void PizzaView::doughEnded(Vec2) { tools_.release(); }
+void DoughStage::ended(Vec2) { kitchen().tools_.release(); }
 
 // --- Pouring (tools 1 to 4).
 
-void PizzaView::pour(int k, Vec2 dropAt) {
-  Tool& t = tools_.tool(k);
-  tools_.startUse();
+void DoughStage::pour(int k, Vec2 dropAt) {
+  PizzaView::Tool& t = kitchen().tools_.tool(k);
+  kitchen().tools_.startUse();
   const PourLook& p = kPours[static_cast<size_t>(k - 1)];
   auto startPour = [this, k] { pourStep(k); };
   auto nextTool = [this, k] {
-    tools_.next();
-    if (k == 4) park(tools_.tool(4).use);
+    kitchen().tools_.next();
+    if (k == 4) PizzaView::park(kitchen().tools_.tool(4).use);
   };
-  Vec2 away{dropAt.x + kOffstage, dropAt.y};
+  Vec2 away{dropAt.x + PizzaView::kOffstage, dropAt.y};
   ActionPtr sequence;
   switch (k) {
     case 1:
     case 3: {
-      ParticleSystem* stream = k == 1 ? flourParticles_ : waterParticles_;
+      ParticleSystem* stream = k == 1 ? view_.flourParticles : view_.waterParticles;
       sequence = Sequence::create(MoveTo::create(0.5, p.at), EaseBackIn::create(RotateBy::create(0.5, p.tilt)),
                                   CallFunc::create(startPour), DelayTime::create(2),
                                   CallFunc::create([stream] { stream->stopSystem(); }), DelayTime::create(1),
@@ -112,10 +115,10 @@ void PizzaView::pour(int k, Vec2 dropAt) {
                                   EaseBackIn::create(MoveTo::create(0.5, away)), CallFunc::create(nextTool));
       break;
     default: {
-      Vec2 homeAway{t.home.x + kOffstage, t.home.y};
+      Vec2 homeAway{t.home.x + PizzaView::kOffstage, t.home.y};
       sequence = Sequence::create(Spawn::create(MoveTo::create(0.5, p.at), RotateTo::create(0.5, p.tilt)),
                                   CallFunc::create(startPour), DelayTime::create(3),
-                                  CallFunc::create([this] { saltParticles_->stopSystem(); }), DelayTime::create(0.5),
+                                  CallFunc::create([this] { view_.saltParticles->stopSystem(); }), DelayTime::create(0.5),
                                   EaseBackIn::create(RotateTo::create(0.5, 0)),
                                   EaseBackIn::create(MoveTo::create(0.5, homeAway)), CallFunc::create(nextTool));
       break;
@@ -124,27 +127,27 @@ void PizzaView::pour(int k, Vec2 dropAt) {
   t.use->runAction(std::move(sequence));
 }
 
-void PizzaView::pourStep(int k) {
-  if (k == 1) flourParticles_->resetSystem();
-  if (k == 3) waterParticles_->resetSystem();
+void DoughStage::pourStep(int k) {
+  if (k == 1) view_.flourParticles->resetSystem();
+  if (k == 3) view_.waterParticles->resetSystem();
   if (k == 4) {
-    saltParticles_->resetSystem();
-    tools_.tool(4).use->runAction(
+    view_.saltParticles->resetSystem();
+    kitchen().tools_.tool(4).use->runAction(
         Repeat::create(Sequence::create(MoveBy::create(0.3, {-20, -20}), MoveBy::create(0.3, {20, 20})), 5));
   }
   Audio::instance().playEffect(kPours[static_cast<size_t>(k - 1)].sound, true);
-  bowlItem(k)->runAction(Sequence::create(FadeTo::create(3, kReady), CallFunc::create([this] {
+  bowlItem(k)->runAction(Sequence::create(FadeTo::create(3, PizzaView::kReady), CallFunc::create([this] {
                                             Audio::instance().stopAllEffects();
-                                            celebrateStep(mainBowl_->position());
+                                            kitchen().celebrateStep(view_.mainBowl->position());
                                           })));
 }
 
 // --- Stirring (tool 5).
 
-void PizzaView::stir(Vec2 point) {
-  Sprite* probe = dummy();
+void DoughStage::stir(Vec2 point) {
+  Sprite* probe = kitchen().dummy();
   probe->setPosition(point.x, point.y - kStirTipBelowFinger);
-  if (!tools_.probeTouches(kStirArea)) {
+  if (!kitchen().tools_.probeTouches(kStirArea)) {
     if (probe->tag() == 1) {
       probe->setTag(0);
       Audio::instance().stopAllEffects();
@@ -156,26 +159,28 @@ void PizzaView::stir(Vec2 point) {
   if (!probe->isRunningAction()) {
     probe->runAction(DelayTime::create(0.8));
     Audio::instance().playEffect("mix.mp3");
-    dough_->runAction(Animate::create(doughMix_));
+    view_.dough->runAction(Animate::create(doughMix_));
   }
-  if (dough_->opacity() != kReady) {
-    for (Sprite* item : bowlItems_) item->setOpacity(static_cast<uint8_t>(std::max(0, item->opacity() - 3)));
-    dough_->setOpacity(static_cast<uint8_t>(std::min(255, dough_->opacity() + 3)));
+  if (view_.dough->opacity() != PizzaView::kReady) {
+    for (Sprite* item : view_.bowlItems) item->setOpacity(static_cast<uint8_t>(std::max(0, item->opacity() - 3)));
+    view_.dough->setOpacity(static_cast<uint8_t>(std::min(255, view_.dough->opacity() + 3)));
   }
-  if (dough_->opacity() >= 250) {
-    dough_->setOpacity(kReady);
-    if (progress_++ >= kStirEventsToFinish - 1) stirringDone();
+  if (view_.dough->opacity() >= 250) {
+    view_.dough->setOpacity(PizzaView::kReady);
+    if (kitchen().progress_++ >= kStirEventsToFinish - 1) stirringDone();
   }
 }
 
-void PizzaView::stirringDone() {
-  progress_ = 0;
-  Tool& t = tools_.tool(kStirrer);
-  tools_.startUse();
+void DoughStage::stirringDone() {
+  kitchen().progress_ = 0;
+  PizzaView::Tool& t = kitchen().tools_.tool(kStirrer);
+  kitchen().tools_.startUse();
   Audio::instance().stopAllEffects();
-  dough_->stopAllActions();
-  dough_->setPicture("PV_MainBowl_Itms_Mix_5.png");
-  celebrateStep(mainBowl_->position());
-  t.use->runAction(Sequence::create(EaseBackIn::create(MoveTo::create(0.5, t.home)), CallFunc::create([this] { showNextButton(); }),
-                                    Place::create(kParked)));
+  view_.dough->stopAllActions();
+  view_.dough->setPicture("PV_MainBowl_Itms_Mix_5.png");
+  kitchen().celebrateStep(view_.mainBowl->position());
+  t.use->runAction(Sequence::create(EaseBackIn::create(MoveTo::create(0.5, t.home)), CallFunc::create([this] { kitchen().showNextButton(); }),
+                                    Place::create(PizzaView::kParked)));
 }
+
+}  // namespace pizza
