@@ -17,6 +17,8 @@
 #include "game/GlobalVariables.h"
 #include "game/kitchen/Hand_Indication.h"
 #include "game/kitchens/pizza/PizzaView.h"
+#include "game/kitchens/pizza/ServingStage.h"
+#include "game/kitchens/pizza/ToppingsStage.h"
 #include "game/screens/SettingPanel.h"
 
 namespace autoplay {
@@ -280,7 +282,7 @@ class PizzaPlayer : public ScreenPlayer {
   }
 
   std::string playToppingsAndServing(Driver& d) {
-    const PizzaView::Toppings& t = kitchen_->toppings();
+    const pizza::ToppingsStage::View& t = kitchen_->stageOf<pizza::ToppingsStage>()->view();
     for (int category : kToppingCategories) {
       eng::Sprite* thumb = t.categories[static_cast<size_t>(category - 1)];
       if (!d.waitUntil([&] { return !t.panel->isRunningAction() && tappable(t.list, thumb) && !kitchen_->isTouchLocked(); }, 5))
@@ -323,7 +325,7 @@ class PizzaPlayer : public ScreenPlayer {
   }
 
   std::string serve(Driver& d) {
-    const PizzaView::Serving& s = kitchen_->serving();
+    const pizza::ServingStage::View& s = kitchen_->stageOf<pizza::ServingStage>()->view();
     for (int category = 1; category <= 3; ++category) {
       eng::Sprite* thumb = s.categories[static_cast<size_t>(category - 1)];
       if (!d.waitUntil([&] { return !s.panel->isRunningAction() && onScreen(thumb) && !kitchen_->isTouchLocked(); }, 5))

@@ -123,6 +123,8 @@ class KitchenFrame : public eng::Layer {
   // From a tap on the next button until the next stage has arrived (stageArrived), or for good
   // when the advance leaves this layer: nothing of the stage answers a touch.
   bool isAdvancing() const { return advancing_; }
+  // A stage that goes on in the same layer moves the kitchen (and its counter) to `number`.
+  void moveToStage(int number);
   // An in-layer advance (Advance::InLayer) calls this when the next stage's tools are in place:
   // the busy window of the next button ends.
   void stageArrived() { advancing_ = false; }
@@ -181,8 +183,6 @@ class KitchenFrame : public eng::Layer {
   }
   // Frame B stages put their sprites under a plain layer and name it here while they build.
   void setViewRoot(eng::Node* root) { viewRoot_ = root; }
-  // A stage that goes on in the same layer moves the kitchen (and its counter) to `number`.
-  void moveToStage(int number);
 
   // Around the table: the frame has stored the point, dropped locked events and tried the
   // next button; by default the touch goes to the current stage's row.

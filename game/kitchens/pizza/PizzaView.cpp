@@ -1,10 +1,11 @@
-// The pizza kitchen's look, its stage table and the conventions every stage shares. Each
-// stage's own code lives in PizzaView_<Stage>.cpp.
+// The pizza kitchen's look, its stage table and what its stages share. Each stage is an object
+// of its own, in <Name>Stage.h and .cpp.
 #include "game/kitchens/pizza/PizzaView.h"
 
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/ParticleSystem.h"
+#include "engine/ScrollView.h"
 #include "game/EffectHelpers.h"
 #include "game/GlobalVariables.h"
 #include "game/kitchen/Hand_Indication.h"
@@ -13,6 +14,8 @@
 #include "game/kitchens/pizza/FryingStage.h"
 #include "game/kitchens/pizza/RollingStage.h"
 #include "game/kitchens/pizza/SauceStage.h"
+#include "game/kitchens/pizza/ServingStage.h"
+#include "game/kitchens/pizza/ToppingsStage.h"
 
 using namespace eng;
 
@@ -34,10 +37,8 @@ PizzaView::PizzaView() : KitchenFrame(kitchenLook()) {
       {.stage = 5, .object = stageObject<pizza::SauceStage>, .next = Advance::Loading},
       // Stage 6 (toppings, then the oven) builds the objects of 7 (serving) too; baking moves
       // the counter to 7 in the same layer, and the next button moves on inside it.
-      {.stage = 6, .build = &P::buildToppings, .began = &P::toppingsBegan, .moved = &P::toppingsMoved,
-       .ended = &P::toppingsEnded, .next = Advance::InLayer, .inLayer = &P::toppingsNext},
-      {.stage = 7, .began = &P::servingBegan, .ended = &P::servingEnded, .next = Advance::InLayer,
-       .inLayer = &P::servingNext},
+      {.stage = 6, .object = stageObject<pizza::ToppingsStage>, .next = Advance::InLayer},
+      {.stage = 7, .object = stageObject<pizza::ServingStage>, .next = Advance::InLayer},
   });
 }
 
@@ -47,3 +48,12 @@ bool PizzaView::isReady(const Node* node) { return node->opacity() == kReady && 
 
 void PizzaView::playToolEntry() { Audio::instance().playEffect("Tool Entry & Exit 1.mp3"); }
 
+// --- The tap rule of the side panels' lists: a short touch inside the list's view.
+
+bool PizzaView::tapsList(const Sprite* panel, const ScrollView* list, Vec2 point) const {
+  if (point.distance(touchStart) >= 10) return false;
+  const Vec2 at = list->position();
+  const Size size = list->viewSize();
+  const Rect view{at.x, at.y, size.width, size.height};
+  return view.containsPoint(panel->convertToNodeSpace(convertToWorldSpace(point)));
+}

@@ -11,6 +11,8 @@
 #include "game/GlobalVariables.h"
 #include "game/kitchens/pizza/DoughStage.h"
 #include "game/kitchens/pizza/PizzaView.h"
+#include "game/kitchens/pizza/ServingStage.h"
+#include "game/kitchens/pizza/ToppingsStage.h"
 #include "tests/support/KitchenHarness.h"
 
 namespace pizza_test {
@@ -66,9 +68,9 @@ struct LastLayer : PizzaKitchen {
   static constexpr Vec2 kOvenButton{1179, 297};
 
   LastLayer() : PizzaKitchen(6) {}
-  const PizzaView::Toppings& t() const { return view->toppings(); }
-  const PizzaView::Oven& o() const { return view->oven(); }
-  const PizzaView::Serving& s() const { return view->serving(); }
+  const pizza::ToppingsStage::View& t() const { return view->stageOf<pizza::ToppingsStage>()->view(); }
+  const pizza::ToppingsStage::Oven& o() const { return view->stageOf<pizza::ToppingsStage>()->oven(); }
+  const pizza::ServingStage::View& s() const { return view->stageOf<pizza::ServingStage>()->view(); }
   void step(int frames) { h.step(frames); }
   Vec2 categoryAt(int c) const { return at(t().categories[static_cast<size_t>(c - 1)]); }
   Vec2 thumbAt(int j) const { return at(t().thumbs[static_cast<size_t>(j - 1)]); }

@@ -1,6 +1,8 @@
-// Stage 6 of the pizza kitchen, first half: the layer of the last two stages is built (the
-// pizza, the topping panel and its popup, the oven, the serving panels), then the child picks a
-// topping category, chooses toppings in the popup and they fall onto the pizza.
+// The pizza kitchen's toppings stage, first half (ToppingsStage.h): the layer of the last two
+// stages is built, then the child picks a topping category, chooses toppings in the popup and
+// they fall onto the pizza.
+#include "game/kitchens/pizza/ToppingsStage.h"
+
 #include <array>
 
 #include "engine/Actions.h"
@@ -13,15 +15,17 @@
 #include "game/kitchen/Hand_Indication.h"
 #include "game/kitchen/ThumbList.h"
 #include "game/kitchens/pizza/PizzaView.h"
+#include "game/kitchens/pizza/ServingStage.h"
 #include "game/ScreenSupport.h"
 
 using namespace eng;
+
+namespace pizza {
 
 namespace {
 constexpr Vec2 kPizzaAt{680, 236};
 constexpr Vec2 kPopupAway{0, 1500};
 constexpr Vec2 kDoneAt{1082, 577};
-constexpr std::array<Vec2, 3> kExtraAt{{{648, 242}, {1011, 384}, {153, 304}}};
 constexpr std::array<float, 4> kCategoryY{420, 300, 180, 60};
 constexpr std::array<Vec2, 8> kGrid{{{404, 485}, {604, 485}, {804, 485}, {1004, 485},
                                      {404, 240}, {604, 240}, {804, 240}, {1004, 240}}};
@@ -39,21 +43,17 @@ std::string numbered(const char* prefix, int a, int b) {
 
 // --- Building the last layer.
 
-void PizzaView::buildToppings() {
-  Toppings& t = toppings_;
-  for (size_t k = 0; k < kExtraAt.size(); ++k) {
-    Sprite* extra = createSprite(this, numbered("PV_S8_UseItem_", static_cast<int>(k + 1), 1), kExtraAt[k], 1, 1, 0);
-    extra->setVisible(false);
-    serving_.extras[k] = extra;
-  }
-  t.peel = createSprite(this, "PV_S5_Pizza_Wood.png", kPizzaAt, 1, 1, 0);
-  t.peel->setOpacity(kUsed);
-  t.base = createSprite(this, "PV_S5_Pizza_capati.png", kPizzaAt, 1, 1, 0);
+void ToppingsStage::build() {
+  View& t = view_;
+  kitchen().stageOf<ServingStage>()->buildExtras();
+  t.peel = createSprite(&kitchen(), "PV_S5_Pizza_Wood.png", kPizzaAt, 1, 1, 0);
+  t.peel->setOpacity(PizzaView::kUsed);
+  t.base = createSprite(&kitchen(), "PV_S5_Pizza_capati.png", kPizzaAt, 1, 1, 0);
   Size base = t.base->contentSize();
   createSprite(t.base, "PV_S5_Pizza_Soure.png", {base.width / 2, base.height / 2}, 1, 1, 0);
-  t.smoke = addStoppedEmitter(t.base, "PizzaSmokePart.plist", {205, 145}, 25);
+  t.smoke = PizzaView::addStoppedEmitter(t.base, "PizzaSmokePart.plist", {205, 145}, 25);
 
-  t.panel = createSprite(this, "PV_S6_SidePanel.png", kPanelAway, 1, 1, 15);
+  t.panel = createSprite(&kitchen(), "PV_S6_SidePanel.png", PizzaView::kPanelAway, 1, 1, 15);
   t.list = addThumbList(t.panel, sideListLook(t.panel, 500));
   const float thumbX = t.list->innerContainerSize().width / 2 + 5;
   for (size_t k = 0; k < kCategoryY.size(); ++k)
@@ -63,50 +63,40 @@ void PizzaView::buildToppings() {
   auto popup = Layer::create();
   popup->setPosition(kPopupAway);
   t.popup = popup.get();
-  addChild(popup, 0);
+  kitchen().addChild(popup, 0);
   t.popupPicture = createSprite(t.popup, "PV_S6_SubPanelPopup_1.png", screenCentre(), 1, 1, 0);
   for (size_t j = 0; j < kGrid.size(); ++j)
     t.thumbs[j] = createSprite(t.popup, numbered("PV_S6_SubPanelThumb_", 1, static_cast<int>(j + 1)), kGrid[j], 1, 1, 0);
   t.done = createSprite(t.popup, "Popup_done.png", kDoneAt, 1, 1, 0);
   t.done->setVisible(false);
-  pulseSlowly(t.done);
+  PizzaView::pulseSlowly(t.done);
 
   buildOven();
-  buildServingPanels();
+  kitchen().stageOf<ServingStage>()->buildPanels();
 
   // The panel slides in once the layer has settled; input waits for it.
   Sprite* panel = t.panel;
   ScrollView* list = t.list;
-  background()->runAction(Sequence::create(
+  kitchen().background()->runAction(Sequence::create(
       DelayTime::create(0.5), CallFunc::create([panel, list] {
-        playToolEntry();
+        PizzaView::playToolEntry();
         panel->runAction(Sequence::create(EaseBackOut::create(MoveBy::create(0.5, {-500, 0})),
                                           CallFunc::create([list] { list->setTouchEnabled(true); })));
       })));
 }
 
-// --- The tap rule of the side panels' lists: a short touch inside the list's view.
-
-bool PizzaView::tapsList(const Sprite* panel, const ScrollView* list, Vec2 point) const {
-  if (point.distance(touchStart) >= 10) return false;
-  const Vec2 at = list->position();
-  const Size size = list->viewSize();
-  const Rect view{at.x, at.y, size.width, size.height};
-  return view.containsPoint(panel->convertToNodeSpace(convertToWorldSpace(point)));
-}
-
 // --- Stage 6's touches (the oven's part is in PizzaView_Oven.cpp).
 
-void PizzaView::toppingsBegan(Vec2 point) {
-  Toppings& t = toppings_;
-  if (t.done->isVisible() && touches(t.done, point)) {
+void ToppingsStage::began(Vec2 point) {
+  View& t = view_;
+  if (t.done->isVisible() && kitchen().touches(t.done, point)) {
     closePopup();
     return;
   }
   // Ready means visible too: category 4 hides thumbs 5 to 8, which an earlier category may have
   // left at 255, and a hidden thumb must not be chosen.
   for (size_t j = 0; j < t.thumbs.size(); ++j) {
-    if (isReady(t.thumbs[j]) && touches(t.thumbs[j], point)) {
+    if (PizzaView::isReady(t.thumbs[j]) && kitchen().touches(t.thumbs[j], point)) {
       toggleTopping(static_cast<int>(j + 1));
       return;
     }
@@ -114,38 +104,38 @@ void PizzaView::toppingsBegan(Vec2 point) {
   ovenBegan(point);
 }
 
-void PizzaView::toppingsMoved(Vec2 point) { ovenMoved(point); }
+void ToppingsStage::moved(Vec2 point) { ovenMoved(point); }
 
-void PizzaView::toppingsEnded(Vec2 point) {
-  Toppings& t = toppings_;
+void ToppingsStage::ended(Vec2 point) {
+  View& t = view_;
   if (t.popupOpen) return;  // nothing under the popup ends a touch
   if (ovenEnded(point)) return;
-  if (!tapsList(t.panel, t.list, point)) return;
+  if (!kitchen().tapsList(t.panel, t.list, point)) return;
   for (size_t k = 0; k < t.categories.size(); ++k) {
     Sprite* thumb = t.categories[k];
-    if (thumb->opacity() == kReady && touches(thumb, point)) {
+    if (thumb->opacity() == PizzaView::kReady && kitchen().touches(thumb, point)) {
       chooseCategory(static_cast<int>(k + 1));
       return;
     }
   }
 }
 
-void PizzaView::chooseCategory(int category) {
-  Toppings& t = toppings_;
+void ToppingsStage::chooseCategory(int category) {
+  View& t = view_;
   Sprite* thumb = t.categories[static_cast<size_t>(category - 1)];
   TapSound();
-  lockTouches(1.5f);
-  thumb->setOpacity(kChosen);  // each category is chosen once
+  kitchen().lockTouches(1.5f);
+  thumb->setOpacity(PizzaView::kChosen);  // each category is chosen once
   thumb->runAction(Sequence::create(EaseBackIn::create(ScaleTo::create(0.3, 0.8f)), ScaleTo::create(0.3, 1.0f)));
   t.category = category;
   S6_PopupOpen();
-  nextButton()->setVisible(false);
+  kitchen().nextButton()->setVisible(false);
 }
 
-int PizzaView::toppingCount(int category) { return category == kFewCategory ? 4 : 8; }
+int ToppingsStage::toppingCount(int category) { return category == kFewCategory ? 4 : 8; }
 
-void PizzaView::S6_PopupOpen() {
-  Toppings& t = toppings_;
+void ToppingsStage::S6_PopupOpen() {
+  View& t = view_;
   const int category = t.category;
   const int used = toppingCount(category);
   t.selected.fill(0);
@@ -163,18 +153,18 @@ void PizzaView::S6_PopupOpen() {
   t.popupPicture->setPicture("PV_S6_SubPanelPopup_" + std::to_string(category) + ".png");
   for (int j = 1; j <= used; ++j) {
     Sprite* thumb = t.thumbs[static_cast<size_t>(j - 1)];
-    thumb->setOpacity(kUsed);
+    thumb->setOpacity(PizzaView::kUsed);
     thumb->setPicture(numbered("PV_S6_SubPanelThumb_", category, j));
   }
-  playToolEntry();
+  PizzaView::playToolEntry();
   auto thumbs = t.thumbs;
   t.popup->runAction(Sequence::create(EaseBackOut::create(MoveTo::create(0.5, {0, 0})), CallFunc::create([thumbs, used] {
-                                        for (int j = 0; j < used; ++j) thumbs[static_cast<size_t>(j)]->setOpacity(kReady);
+                                        for (int j = 0; j < used; ++j) thumbs[static_cast<size_t>(j)]->setOpacity(PizzaView::kReady);
                                       })));
 }
 
-void PizzaView::toggleTopping(int j) {
-  Toppings& t = toppings_;
+void ToppingsStage::toggleTopping(int j) {
+  View& t = view_;
   Sprite* thumb = t.thumbs[static_cast<size_t>(j - 1)];
   int& selection = t.selected[static_cast<size_t>(j - 1)];
   if (selection != 0) {
@@ -189,24 +179,24 @@ void PizzaView::toggleTopping(int j) {
   TapSound();
   thumb->runAction(TintTo::create(0.5, 100, 100, 100));
   thumb->runAction(Sequence::create(ScaleTo::create(0.3, 0.9f), ScaleTo::create(0.3, 1.0f)));
-  lockTouches(0.6f);
+  kitchen().lockTouches(0.6f);
   t.done->setVisible(true);
 }
 
-void PizzaView::closePopup() {
-  Toppings& t = toppings_;
+void ToppingsStage::closePopup() {
+  View& t = view_;
   TapSound();
-  lockTouches(1.0f);
+  kitchen().lockTouches(1.0f);
   t.popup->runAction(Sequence::create(EaseBackIn::create(MoveTo::create(0.5, kPopupAway)),
                                       CallFunc::create([this] { placeToppings(); }), DelayTime::create(0.5),
                                       CallFunc::create([this] {
-                                        celebrateStep(toppings_.peel->position());
-                                        showNextButton();
+                                        kitchen().celebrateStep(view_.peel->position());
+                                        kitchen().showNextButton();
                                       })));
 }
 
-void PizzaView::placeToppings() {
-  Toppings& t = toppings_;
+void ToppingsStage::placeToppings() {
+  View& t = view_;
   t.popupOpen = false;
   t.done->setVisible(false);
   t.pieces.clear();
@@ -223,8 +213,10 @@ void PizzaView::placeToppings() {
   }
 }
 
-void PizzaView::toppingsNext() {
-  playToolEntry();
-  toppings_.panel->runAction(Sequence::create(EaseBackIn::create(MoveBy::create(0.5, {kOffstage, 0})),
+void ToppingsStage::nextInLayer() {
+  PizzaView::playToolEntry();
+  view_.panel->runAction(Sequence::create(EaseBackIn::create(MoveBy::create(0.5, {PizzaView::kOffstage, 0})),
                                               CallFunc::create([this] { OvenEnter(); })));
 }
+
+}  // namespace pizza
