@@ -11,6 +11,7 @@
 #include "game/Plinkad.h"
 #include "game/ScreenSupport.h"
 #include "game/StorePage.h"
+#include "game/TapTargets.h"
 
 using namespace eng;
 
@@ -85,7 +86,7 @@ Vec2 MainScreen::toLayer(const Touch& touch) const { return convertToNodeSpace(t
 
 bool MainScreen::onTouchBegan(const Touch& touch) {
   touchPoint = toLayer(touch);
-  if (playButton_->boundingBox().containsPoint(touchPoint) && playButton_->opacity() == 255) {
+  if (tapHitsInParent(playButton_, touchPoint) && playButton_->opacity() == 255) {
     playButton_->setOpacity(254);  // a second press does nothing
     playButton_->runAction(Sequence::create(EaseBackInOut::create(ScaleTo::create(0.3, 1.15f)), ScaleTo::create(0.3, 1.0f)));
     playBurst_->setPosition(playButton_->position());
@@ -95,13 +96,13 @@ bool MainScreen::onTouchBegan(const Touch& touch) {
     Director::instance().dispatcher().setEnabled(false);
     return true;
   }
-  if (soundButton_->boundingBox().containsPoint(touchPoint)) {
+  if (tapHitsInParent(soundButton_, touchPoint)) {
     soundButton_->runAction(Sequence::create(ScaleTo::create(0.3, 0.85f), ScaleTo::create(0.3, 1.0f)));
     Audio::instance().playEffect("tap button.mp3");
     toggleMusic();
     return true;
   }
-  if (rateButton_->boundingBox().containsPoint(touchPoint) && !background_->isRunningAction()) {
+  if (tapHitsInParent(rateButton_, touchPoint) && !background_->isRunningAction()) {
     background_->runAction(DelayTime::create(1.0));  // ignores further rate taps for 1 s
     Audio::instance().playEffect("tap button.mp3");
     rateButton_->runAction(Sequence::create(ScaleTo::create(0.3, 0.85f), ScaleTo::create(0.3, 1.0f)));

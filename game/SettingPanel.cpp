@@ -10,6 +10,7 @@
 #include "game/LoadingScreen.h"
 #include "game/Plinkad.h"
 #include "game/ScreenSupport.h"
+#include "game/TapTargets.h"
 
 using namespace eng;
 
@@ -90,7 +91,7 @@ void SettingPanel::closePopup() {
 }
 
 bool SettingPanel::onMenuButton(Vec2 point) const {
-  return menuButton_->isVisible() && menuButton_->boundingBox().containsPoint(point);
+  return menuButton_->isVisible() && tapHitsInParent(menuButton_, point);
 }
 
 bool SettingPanel::onMenuButtonTouch(const Touch& touch) {
@@ -106,7 +107,7 @@ bool SettingPanel::onTouchBegan(const Touch& touch) {
   touchPoint = convertToNodeSpace(touch.location());
   if (onMenuButton(touchPoint)) {
     // The menu button's own listener has answered this touch already.
-  } else if (nextButton_->isVisible() && nextButton_->boundingBox().containsPoint(touchPoint)) {
+  } else if (nextButton_->isVisible() && tapHitsInParent(nextButton_, touchPoint)) {
     Director::instance().dispatcher().setEnabled(false);  // until the next screen
     TapSound();
     TapEffect(nextButton_);

@@ -66,11 +66,13 @@ TEST(TitleScreen, MusicOffSurvivesAVisitToTheNextScreenAndBack) {
 
 TEST(TitleScreen, TheSoundButtonAnswersWhileItIsStillSlidingIn) {
   GameHarness h;
-  h.advance(2.5);  // half way up
+  h.advance(2.0);
   Node* button = h.findByPicture("MainScreen_SoundOn.png");
+  // On its way up, once its middle has come on screen (a touch below the screen cannot happen).
+  for (int i = 0; i < 60 && button->position().y <= 10; ++i) h.step();
   Vec2 now = button->position();
-  ASSERT_GT(now.y, -500);
-  ASSERT_LT(now.y, 128);
+  ASSERT_GT(now.y, 10);
+  ASSERT_LT(now.y, 120);
   h.tap(now);
   EXPECT_EQ(sound, 1);
   EXPECT_FLOAT_EQ(Audio::instance().backgroundMusicVolume(), 0);
