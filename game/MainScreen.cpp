@@ -8,6 +8,7 @@
 #include "game/EffectHelpers.h"
 #include "game/GlobalVariables.h"
 #include "game/Level_Screen.h"
+#include "game/ParentalGate.h"
 #include "game/Plinkad.h"
 #include "game/ScreenSupport.h"
 #include "game/StorePage.h"
@@ -106,7 +107,7 @@ bool MainScreen::onTouchBegan(const Touch& touch) {
     background_->runAction(DelayTime::create(1.0));  // ignores further rate taps for 1 s
     Audio::instance().playEffect("tap button.mp3");
     rateButton_->runAction(Sequence::create(ScaleTo::create(0.3, 0.85f), ScaleTo::create(0.3, 1.0f)));
-    System::instance().openURL(storePageUrl());
+    ParentalGate::open(this, [] { System::instance().openURL(storePageUrl()); });  // a grown-up's step
   }
   return true;
 }
@@ -125,7 +126,9 @@ void MainScreen::toggleMusic() {
 }
 
 void MainScreen::onKeyReleased(KeyCode key) {
-  if (key == KeyCode::Back) System::instance().endApplication();
+  if (key != KeyCode::Back) return;
+  if (ParentalGate::closeOver(this)) return;  // the back key shuts an open gate first
+  System::instance().endApplication();
 }
 
 void MainScreen::Redirect() {

@@ -8,6 +8,7 @@
 #include "game/ShopingView.h"
 #include "game/Level_Screen.h"
 #include "game/LoadingScreen.h"
+#include "game/ParentalGate.h"
 #include "game/Plinkad.h"
 #include "game/ScreenSupport.h"
 #include "game/TapTargets.h"
@@ -133,7 +134,7 @@ void SettingPanel::OnButtonClick(Button* button, TouchEventKind kind) {
       break;
     case kMoreGames:
       Audio::instance().playEffect("tap button.mp3");
-      Plinkad::showMoreApps();
+      ParentalGate::open(this, [] { Plinkad::showMoreApps(); });  // a grown-up's step
       break;
     case kClose:
       Audio::instance().playEffect("tap button.mp3");
@@ -146,5 +147,6 @@ void SettingPanel::OnButtonClick(Button* button, TouchEventKind kind) {
 
 void SettingPanel::onKeyReleased(KeyCode key) {
   if (key != KeyCode::Back) return;
+  if (ParentalGate::closeOver(this)) return;  // the back key shuts an open gate first
   menuOpen_ ? closePopup() : openPopup();
 }
