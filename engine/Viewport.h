@@ -26,10 +26,10 @@ struct Viewport {
 
   static Viewport fit(Size window, Size design, FitMode mode);
 
-  // Window pixels (y down) to design units (y up), and back.
-  Vec2 toDesign(Vec2 view) const {
-    return {(view.x - offsetX) / scaleX, design.height - (view.y - offsetY) / scaleY};
-  }
+  // Window pixels (y down) to design units (y up), and back. A design point taken to the window
+  // and back is the same point again (to 1/1024 of a unit, far finer than a pixel): a touch
+  // placed on an object's edge stays on it at every window size.
+  Vec2 toDesign(Vec2 view) const;
   Vec2 toView(Vec2 p) const { return {offsetX + p.x * scaleX, offsetY + (design.height - p.y) * scaleY}; }
   // The design rectangle in window pixels: x, y of its top-left corner, width, height.
   Rect viewRect() const { return {offsetX, offsetY, design.width * scaleX, design.height * scaleY}; }

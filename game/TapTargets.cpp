@@ -30,8 +30,8 @@ const std::set<std::string, std::less<>>& tapPictures() {
       "DonutView_StoveBtnOFF.png", "DonutView_StoveBtnON.png", "DonutView_PanelArrowUp.png",
       "DonutView_PanelArrowDown.png",
       // Sweet cake and pancake kitchens (the decorating panels' close button is the donut's too).
-      "SCV_V2Oven_Off.png", "SCV_V2Oven_On.png", "SCV_V5Stove_Off.png", "SCV_V5Stove_On.png", "PCV_V4StoveOff.png",
-      "PCV_V4StoveOn.png", "SCV_PanelClose.png"};
+      // (The stove knobs are turned on once and then answer no more: only their off pictures.)
+      "SCV_V2Oven_Off.png", "SCV_V2Oven_On.png", "SCV_V5Stove_Off.png", "PCV_V4StoveOff.png", "SCV_PanelClose.png"};
   return pictures;
 }
 

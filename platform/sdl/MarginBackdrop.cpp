@@ -15,33 +15,30 @@ float overlapArea(const Rect& a, const Rect& b) {
   return w > 0 && h > 0 ? w * h : 0;
 }
 
-bool search(Node* node, const Affine& parentWorld, const Rect& design, std::optional<Backdrop>& found) {
-  if (!node->isVisible()) return false;
+void search(Node* node, const Affine& parentWorld, const Rect& design, std::vector<Backdrop>& found) {
+  if (!node->isVisible()) return;
   const Affine world = parentWorld * node->nodeToParentTransform();
+  const float opacity = node->opacity() / 255.0f;  // drawn with its own opacity, as the scene draws it
   auto self = [&] {
-    if (node->kind() != NodeKind::Sprite) return false;
+    if (node->kind() != NodeKind::Sprite) return;
     auto* sprite = static_cast<Sprite*>(node);
-    if (!sprite->hasPicture() || sprite->opacity() == 0) return false;
+    if (!sprite->hasPicture() || opacity <= 0) return;
     Size s = sprite->contentSize();
     Rect box = world.applyRect({0, 0, s.width, s.height});
-    if (overlapArea(box, design) < kCoverShare * design.size.width * design.size.height) return false;
-    found = Backdrop{sprite, box};
-    return true;
+    if (overlapArea(box, design) < kCoverShare * design.size.width * design.size.height) return;
+    found.push_back({sprite, box, found.empty() ? 1.0f : opacity});  // the first is the ground: opaque
   };
   const auto& kids = node->children();
   size_t i = 0;
-  for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i)
-    if (search(kids[i].get(), world, design, found)) return true;
-  if (self()) return true;
-  for (; i < kids.size(); ++i)
-    if (search(kids[i].get(), world, design, found)) return true;
-  return false;
+  for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) search(kids[i].get(), world, design, found);
+  self();
+  for (; i < kids.size(); ++i) search(kids[i].get(), world, design, found);
 }
 
 }  // namespace
 
-std::optional<Backdrop> findBackdrop(Node* root, Size design) {
-  std::optional<Backdrop> found;
+std::vector<Backdrop> findBackdrops(Node* root, Size design) {
+  std::vector<Backdrop> found;
   if (root) search(root, Affine{}, {0, 0, design.width, design.height}, found);
   return found;
 }

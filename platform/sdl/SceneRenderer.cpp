@@ -92,18 +92,18 @@ void SceneRenderer::drawTree(Node* root, const SDL_Rect* clip) {
 }
 
 void SceneRenderer::drawMargins(Node* root) {
-  auto backdrop = findBackdrop(root, Director::instance().designSize());
-  if (!backdrop) return;
-  CachedTexture& tex = textures_.picture(backdrop->sprite->picture());
-  if (!tex.texture) return;
-  const Rect& b = backdrop->worldBox;
-  Vec2 topLeft = toPixels({b.minX(), b.maxY()}), bottomRight = toPixels({b.maxX(), b.minY()});
-  Rect px{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-  Rect cover = coverWindow(px, static_cast<float>(outW_), static_cast<float>(outH_));
-  Color3B c = backdrop->sprite->color();
-  tex.modulate(c.r, c.g, c.b, 255);
-  copy(tex, nullptr, {cover.minX(), cover.minY(), cover.size.width, cover.size.height}, 0,
-       backdrop->sprite->isFlippedX() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  for (const Backdrop& backdrop : findBackdrops(root, Director::instance().designSize())) {
+    CachedTexture& tex = textures_.picture(backdrop.sprite->picture());
+    if (!tex.texture) continue;
+    const Rect& b = backdrop.worldBox;
+    Vec2 topLeft = toPixels({b.minX(), b.maxY()}), bottomRight = toPixels({b.maxX(), b.minY()});
+    Rect px{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    Rect cover = coverWindow(px, static_cast<float>(outW_), static_cast<float>(outH_));
+    Color3B c = backdrop.sprite->color();
+    tex.modulate(c.r, c.g, c.b, toByte(backdrop.opacity));
+    copy(tex, nullptr, {cover.minX(), cover.minY(), cover.size.width, cover.size.height}, 0,
+         backdrop.sprite->isFlippedX() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  }
 }
 
 void SceneRenderer::visit(Node* node, const Affine& parentWorld) {
