@@ -149,10 +149,11 @@ std::vector<TapTargetProblem> tapTargetProblems(Node* root) {
     if (!box.intersectsRect(screen) || box.size.width <= 0 || box.size.height <= 0) continue;
     const Rect area = answersInsideItsTapArea(pictureOf(n)) ? tapAreaOf(n) : box;
     std::string why;
-    if (area.size.width < kMinTapSide - kSlack || area.size.height < kMinTapSide - kSlack) why = "tap area too small";
-    else if (box.minX() < screen.minX() - kSlack || box.maxX() > screen.maxX() + kSlack ||
-             box.minY() < screen.minY() - kSlack || box.maxY() > screen.maxY() + kSlack)
+    if (box.minX() < screen.minX() - kSlack || box.maxX() > screen.maxX() + kSlack ||
+        box.minY() < screen.minY() - kSlack || box.maxY() > screen.maxY() + kSlack)
       why = "partly off screen";
+    else if (area.size.width < kMinTapSide - kSlack || area.size.height < kMinTapSide - kSlack)
+      why = "tap area too small";
     if (!why.empty()) out.push_back({pictureOf(n), box, area, why});
   }
   return out;
