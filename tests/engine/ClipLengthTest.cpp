@@ -44,10 +44,10 @@ const Bytes kMpeg2{0xFF, 0xF3, 0x70, 0xC0};
 constexpr size_t kMpeg2Length = 182;
 
 Bytes id3Tag(size_t payload) {
-  Bytes tag{'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0};
+  Bytes tag(10 + payload, 0);
+  tag[0] = 'I', tag[1] = 'D', tag[2] = '3', tag[3] = 4;
   tag[8] = static_cast<unsigned char>((payload >> 7) & 0x7F);
   tag[9] = static_cast<unsigned char>(payload & 0x7F);
-  tag.resize(10 + payload, 0);
   return tag;
 }
 
