@@ -91,6 +91,11 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
       if (!next(v)) return std::nullopt;
       o.size = parseSize(v);
       if (!o.size) return fail("--size takes WIDTHxHEIGHT in pixels, like 1400x768 (got '" + v + "')");
+    } else if (a == "--fit") {
+      if (!next(v)) return std::nullopt;
+      auto fit = eng::parseFitMode(v);
+      if (!fit) return fail("--fit takes keep or exact (got '" + v + "')");
+      o.fit = *fit;
     } else if (a == "--seed") {
       if (!next(v)) return std::nullopt;
       o.seed = wholeNumber<uint32_t>(v);
@@ -124,7 +129,10 @@ Plays the cooking game in a window, or runs it without one from a script.
                        more folders, searched in order (default: $COOKING_RESOURCES, else
                        Resources beside the executable, else ../share/cooking/Resources)
   --size WxH           window size in pixels (default 1400x768, made smaller to fit the screen;
-                       headless: exactly this size); a window not wider than tall is portrait
+                       headless: exactly this size)
+  --fit keep|exact     keep (the default): the game keeps its proportions, centred, the margins
+                       showing the scene's background; exact: stretched to the window on each
+                       axis, with a portrait design space in a window not wider than tall
   --seed N             makes every random draw of the game repeatable
   --ads KIND           desktop (the default in a window): ads drawn over the game, as a phone
                          shows them

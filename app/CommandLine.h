@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "engine/Viewport.h"
 #include "platform/ads/AdServices.h"
 
 namespace app {
@@ -20,6 +21,7 @@ struct Options {
   // --resources DIR, given once or more: the resource folders in the order searched.
   std::vector<std::filesystem::path> resources;
   std::optional<eng::Size> size;
+  eng::FitMode fit = eng::FitMode::Keep;  // --fit keep|exact
   std::optional<uint32_t> seed;
   std::optional<eng::AdServiceKind> ads;
   bool autoplay = false;  // play the levels by themselves through real touches

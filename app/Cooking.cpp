@@ -43,6 +43,7 @@ SessionSettings baseSettings(const Options& o) {
   SessionSettings s;
   s.dataFolder = o.data ? *o.data : eng::defaultDataFolder();
   s.seed = o.seed;
+  s.fit = o.fit;
   s.ads = o.ads ? *o.ads : defaultAdService(o.headless);
   return s;
 }

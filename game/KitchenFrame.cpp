@@ -11,6 +11,7 @@
 #include "game/LoadingScreen.h"
 #include "game/Plinkad.h"
 #include "game/SettingPanel.h"
+#include "game/TapTargets.h"
 
 using namespace eng;
 
@@ -234,7 +235,9 @@ Vec2 KitchenFrame::inParentOf(const Node* node, Vec2 layerPoint) const {
 }
 
 bool KitchenFrame::touches(const Node* node, Vec2 layerPoint) const {
-  return node && node->boundingBox().containsPoint(inParentOf(node, layerPoint));
+  if (!node) return false;
+  if (isTapTarget(node)) return tapHits(node, convertToWorldSpace(layerPoint));  // a finger-sized area
+  return node->boundingBox().containsPoint(inParentOf(node, layerPoint));
 }
 
 void KitchenFrame::hideHint() { hint_->HideHand(); }

@@ -68,7 +68,7 @@ void PizzaView::ovenBegan(Vec2 point) {
     t.home = t.base->position();
   } else if (isReady(o.door) && touches(o.door, point)) {
     closeDoor();
-  } else if (o.button->opacity() == kReady && kOvenButton.containsPoint(point)) {
+  } else if (o.button->opacity() == kReady && (touches(o.button, point) || kOvenButton.containsPoint(point))) {
     pressOvenButton();
   }
 }

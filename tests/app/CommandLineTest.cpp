@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
   std::string error;
   auto o = app::parseCommandLine({"--headless", "--script", "-", "--dump", "out.json", "--data", "/tmp/d", "--size",
-                                  "768x1400", "--seed", "42", "--ads", "nofill", "--shot", "s.png", "--verbose"},
+                                  "768x1400", "--seed", "42", "--ads", "nofill", "--shot", "s.png", "--verbose", "--fit", "exact"},
                                  error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -20,6 +20,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o->ads, eng::AdServiceKind::NoFill);
   EXPECT_EQ(o->shot, "s.png");
   EXPECT_TRUE(o->verbose);
+  EXPECT_EQ(o->fit, eng::FitMode::Exact);
   EXPECT_FALSE(o->help);
 }
 
@@ -29,6 +30,7 @@ TEST(CommandLine, NothingGivenMeansAWindowWithDefaults) {
   ASSERT_TRUE(o);
   EXPECT_FALSE(o->headless);
   EXPECT_FALSE(o->script || o->dump || o->data || o->size || o->seed || o->ads || o->shot);
+  EXPECT_EQ(o->fit, eng::FitMode::Keep);
   EXPECT_EQ(app::defaultAdService(false), eng::AdServiceKind::Desktop);
   EXPECT_EQ(app::defaultAdService(true), eng::AdServiceKind::Script);
 }
@@ -41,6 +43,7 @@ TEST(CommandLine, UnusableOptionsAreRefusedWithAReason) {
   const Case cases[] = {
       {{"--fly"}, "unknown option '--fly'"},
       {{"--script"}, "--script needs a value"},
+      {{"--fit", "stretch"}, "--fit takes keep or exact (got 'stretch')"},
       {{"--size", "big"}, "--size takes WIDTHxHEIGHT in pixels, like 1400x768 (got 'big')"},
       {{"--size", "0x768"}, "--size takes WIDTHxHEIGHT in pixels, like 1400x768 (got '0x768')"},
       {{"--size", "1400x"}, "--size takes WIDTHxHEIGHT in pixels, like 1400x768 (got '1400x')"},

@@ -13,6 +13,7 @@
 #include "game/SettingPanel.h"
 #include "game/ShopingView.h"
 #include "game/SweetCakeView.h"
+#include "tests/game/ParentalGateSupport.h"
 #include "tests/support/GameHarness.h"
 
 using namespace eng;
@@ -128,12 +129,14 @@ TEST_P(EveryScreen, TheMenusLevelSelectButtonLeavesThroughAFade) {
   EXPECT_TRUE(s.h.waitForScreen("Level_Screen", 2));
 }
 
-TEST_P(EveryScreen, TheMoreGamesButtonAsksForTheMoreGamesPage) {
+TEST_P(EveryScreen, TheMoreGamesButtonAsksForTheMoreGamesPageOnceAGrownUpPassesTheGate) {
   OnScreen s(GetParam());
   s.h.back();
   s.h.advance(0.3);
   s.h.ads().clearCalls();
   s.h.tap({1300, 200});
+  EXPECT_EQ(s.h.adMethods(), std::vector<std::string>{}) << "a link out opened without the gate";
+  ASSERT_TRUE(answerGate(s.h));
   EXPECT_EQ(s.h.adMethods(), std::vector<std::string>{"moreApps"});
   EXPECT_EQ(s.h.screen(), GetParam().name);
 }
