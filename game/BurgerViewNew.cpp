@@ -79,6 +79,7 @@ void BurgerViewNew::celebrate(Vec2 at) { hint()->Particle(at, 0.0f, false); }
 ScrollView* BurgerViewNew::makeSideList(Sprite* panel, float contentHeight) {
   const float width = panel->contentSize().width;
   auto list = ScrollView::create();
+  list->setNudgeWhenShown(true);  // one small nudge as it opens: it scrolls
   list->setDirection(ScrollView::Direction::Vertical);
   list->setAnchorPoint({0, 0});
   list->setPosition(kSideListAt);
