@@ -21,8 +21,8 @@ struct Placing {
 Placing placing() {
   const Size s = Director::instance().winSize();
   const Vec2 c = screenCentre();
-  if (s.width >= s.height) return {{c.x - 110, c.y - 10}, {c.x + 300, c.y - 30}, 1.0f, 0.72f};
-  return {{c.x, c.y - 180}, {c.x, c.y + 330}, 1.0f, 0.6f};
+  if (s.width >= s.height) return {{c.x - 120, c.y - 10}, {c.x + 330, c.y - 40}, 1.0f, 0.95f};
+  return {{c.x, c.y - 180}, {c.x, c.y + 330}, 1.0f, 0.7f};
 }
 }  // namespace
 
