@@ -40,6 +40,10 @@ void DishFinale::build(const std::string& dishPicture) {
   glow_ = createSprite(this, "Finale_Glow.png", p.dish, 0.2f, 0.2f, 0);
   dish_ = createSprite(this, dishPicture, p.dish, 0.2f, 0.2f, 1);
   chef_ = createSprite(this, kChef, {p.chef.x, p.chef.y - 600}, p.chefScale, p.chefScale, 2);
+  // A party popper held up beside the chef's face, in the chef's own space (the picture is
+  // 380 x 560 with the chef in its lower part).
+  popper_ = createSprite(chef_, kPopper, {330, 360}, 1, 1, 1);
+  popper_->setRotation(-20);
   // Confetti over the whole width: warm and cool scraps from two emitters.
   const Size s = Director::instance().winSize();
   for (const char* file : {"confetti.plist", "confetti_cool.plist"}) {
@@ -63,6 +67,7 @@ void DishFinale::start(const std::string& line) {
                                       Spawn::create(JumpBy::create(0.5, {0, 0}, 40, 1), RotateTo::create(0.25, 8))),
                      4),
       RotateTo::create(0.2, 0)));
+  popper_->runAction(Repeat::create(Sequence::create(RotateTo::create(0.25, -35), RotateTo::create(0.25, -5)), 8));
   runAction(Sequence::create(DelayTime::create(kLineDelay), CallFunc::create([line] {
                                if (!line.empty()) Audio::instance().playEffect(line);
                              }),
@@ -74,5 +79,5 @@ void DishFinale::start(const std::string& line) {
 }
 
 void DishFinale::fadeAway() {
-  for (Sprite* s : {glow_, dish_, chef_}) s->runAction(FadeOut::create(kFadeSeconds));
+  for (Sprite* s : {glow_, dish_, chef_, popper_}) s->runAction(FadeOut::create(kFadeSeconds));
 }

@@ -22,6 +22,7 @@ class DishFinale : public eng::Node {
   static constexpr float kFadeSeconds = 0.6f;
   static constexpr const char* kCheer = "cheer sound.mp3";
   static constexpr const char* kChef = "MainScreen_Charecter.png";
+  static constexpr const char* kPopper = "Finale_Popper.png";  // held up by the chef
 
   // Adds a finale for `dishPicture` to `kitchen` at `z` and starts it; `line` is the spoken
   // clip played after the cheer (none when empty).
@@ -41,5 +42,6 @@ class DishFinale : public eng::Node {
   eng::Sprite* glow_ = nullptr;
   eng::Sprite* dish_ = nullptr;
   eng::Sprite* chef_ = nullptr;
+  eng::Sprite* popper_ = nullptr;
   bool over_ = false;
 };
