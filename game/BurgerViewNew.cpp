@@ -16,6 +16,9 @@ using namespace eng;
 namespace {
 KitchenLook kitchenLook() {
   KitchenLook look = KitchenLook::pizzaFrame(4, &CountBurgerView, &BurgerViewNew_Hint, &Burger_Setting);
+  look.background = "Burger_BG.png";  // the diner: the burger's own kitchen
+  look.finaleDish = "Finale_Burger.png";
+  look.finaleLine = "yummy_burger.mp3";
   look.pressLock = 1.5f;
   look.finaleAt = {512, 384};
   return look;
@@ -76,6 +79,7 @@ void BurgerViewNew::celebrate(Vec2 at) { hint()->Particle(at, 0.0f, false); }
 ScrollView* BurgerViewNew::makeSideList(Sprite* panel, float contentHeight) {
   const float width = panel->contentSize().width;
   auto list = ScrollView::create();
+  list->setNudgeWhenShown(true);  // one small nudge as it opens: it scrolls
   list->setDirection(ScrollView::Direction::Vertical);
   list->setAnchorPoint({0, 0});
   list->setPosition(kSideListAt);

@@ -47,6 +47,7 @@ void DonutView::buildDecorating() {
   s.closeButton = createSprite(s.thumbPanel, "SCV_PanelClose.png", {136, 506}, 1, 1, 0);
   for (int c = 1; c <= 3; ++c) {
     auto list = ScrollView::create();
+    list->setNudgeWhenShown(true);  // one small nudge as it opens: it scrolls
     list->setDirection(ScrollView::Direction::Vertical);
     list->setContentSize(kListView);
     list->setInnerContainerSize(kListContent);

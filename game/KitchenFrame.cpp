@@ -4,6 +4,7 @@
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/UserSettings.h"
+#include "game/DishFinale.h"
 #include "game/EffectHelpers.h"
 #include "game/GameApp.h"
 #include "game/GlobalVariables.h"
@@ -378,6 +379,8 @@ void KitchenFrame::handOverToPanel() {
   dishDone_ = true;
   // 1.
   finaleBurst();
+  // The dish's finale, under the panel, while the panel waits for the child's tap.
+  if (*look_.finaleDish) DishFinale::play(this, look_.finaleDish, look_.finaleLine, look_.panelZ - 1);
   // 2.
   Sprite* next = panel_->nextButton();
   next->setVisible(true);

@@ -53,6 +53,8 @@ void PizzaView::servingNext() {
     part->setLocalZOrder(5);
     part->runAction(Spawn::create(ScaleTo::create(0.5, 1.0f), MoveTo::create(0.5, served)));
   }
+  // The pizza is served on the plate: its wooden peel goes back to the oven, out of sight.
+  toppings_.peel->runAction(FadeOut::create(0.5));
   oven_.oven->runAction(MoveBy::create(0.5, {kOffstage, 0}));
   Sprite* panel = s.panel;
   oven_.door->runAction(Sequence::create(MoveBy::create(0.5, {kOffstage, 0}), CallFunc::create([this, panel] {

@@ -41,6 +41,7 @@ std::string numbered(const char* prefix, int a, int b) {
 ScrollView* PizzaView::addPanelList(Sprite* panel, float innerHeight) {
   const float width = panel->contentSize().width;
   auto list = ScrollView::create();
+  list->setNudgeWhenShown(true);  // one small nudge as it opens: it scrolls
   list->setDirection(ScrollView::Direction::Vertical);
   list->setAnchorPoint({0, 0});
   list->setPosition(kListAt);

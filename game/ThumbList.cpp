@@ -5,6 +5,7 @@ using namespace eng;
 ScrollView* addThumbList(Sprite* panel, ScrollView::Direction direction, Size viewSize, Size innerSize, Vec2 offset) {
   Size size = panel->contentSize();
   auto scroll = ScrollView::create();
+  scroll->setNudgeWhenShown(true);  // one small nudge as it opens: it scrolls
   scroll->setDirection(direction);
   scroll->setAnchorPoint({0.5f, 0.5f});
   scroll->setPosition(Vec2{size.width / 2, size.height / 2} + offset);

@@ -15,6 +15,8 @@ PACKAGES=(
   fonts-quicksand fonts-dejavu-core
   xvfb xauth xdotool libx11-dev
   librsvg2-bin
+  # the natural voice scripts/make_sounds.sh speaks the praise with (docs/dependencies.md)
+  festival festvox-us-slt-hts
 )
 # Node and npm install the icon set. A Node from elsewhere that brings its own npm (or corepack)
 # is used as it is: Debian's npm cannot sit beside it.
