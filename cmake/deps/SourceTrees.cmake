@@ -4,7 +4,8 @@
 #
 # What is built, and why:
 # - SDL2 and its three libraries as shared libraries, the way the Android app loads them
-#   (GameActivity.getLibraries()) and the way the desktop links Debian's.
+#   (GameActivity.getLibraries()) and the way the desktop links Debian's; static where a
+#   platform has no shared libraries (COOKING_SDL_SHARED off; off by default for the web).
 # - PNG pictures through the stb_image that SDL2_image carries (PNG saving through its miniz),
 #   MP3 sounds through the dr_mp3 that SDL2_mixer carries: no other decoder library.
 # - FreeType and HarfBuzz once, static, used by SDL2_ttf and by the engine, which measures text
@@ -59,10 +60,21 @@ cooking_redirect_package(harfbuzz 6.0.0)
 cooking_add_tree(tinyxml2 tinyxml2_BUILD_TESTING OFF)
 cooking_redirect_package(tinyxml2 9.0.0)
 
-# SDL2 and its libraries: shared.
-set(BUILD_SHARED_LIBS ON)
+# SDL2 and its libraries.
+if(EMSCRIPTEN)
+  set(_shared OFF)
+else()
+  set(_shared ON)
+endif()
+option(COOKING_SDL_SHARED "build SDL2 and its libraries from their trees as shared libraries" ${_shared})
+if(COOKING_SDL_SHARED)
+  set(_static OFF)
+else()
+  set(_static ON)
+endif()
+set(BUILD_SHARED_LIBS ${COOKING_SDL_SHARED})
 cooking_add_tree(SDL2
-  SDL_SHARED ON SDL_STATIC OFF SDL_TEST OFF SDL2_DISABLE_INSTALL ON SDL2_DISABLE_UNINSTALL ON
+  SDL_SHARED ${COOKING_SDL_SHARED} SDL_STATIC ${_static} SDL_TEST OFF SDL2_DISABLE_INSTALL ON SDL2_DISABLE_UNINSTALL ON
   SDL2_DISABLE_SDL2MAIN ON)
 cooking_redirect_package(SDL2 2.26.5)
 
@@ -83,6 +95,12 @@ cooking_add_tree(SDL2_mixer
 cooking_add_tree(SDL2_ttf
   SDL2TTF_INSTALL OFF SDL2TTF_SAMPLES OFF SDL2TTF_VENDORED OFF SDL2TTF_HARFBUZZ ON)
 set(BUILD_SHARED_LIBS OFF)
+# Built static, each names itself <name>::<name>-static: offer the one name the build uses.
+foreach(_lib SDL2_image SDL2_mixer SDL2_ttf)
+  if(NOT TARGET ${_lib}::${_lib})
+    add_library(${_lib}::${_lib} ALIAS ${_lib})
+  endif()
+endforeach()
 
 # The game includes <SDL2/SDL.h>, <SDL2/SDL_image.h>, ... as on a desktop system, where they sit
 # in one SDL2/ folder. The source trees keep them at different places (SDL2's include/ and, for
@@ -108,4 +126,8 @@ foreach(_header SDL_image.h SDL_mixer.h SDL_ttf.h)
     message(FATAL_ERROR "${_header} is in none of the source trees in ${_trees}")
   endif()
 endforeach()
-target_include_directories(SDL2 INTERFACE "$<BUILD_INTERFACE:${_deps}/include>")
+if(TARGET SDL2)
+  target_include_directories(SDL2 INTERFACE "$<BUILD_INTERFACE:${_deps}/include>")
+else()
+  target_include_directories(SDL2-static INTERFACE "$<BUILD_INTERFACE:${_deps}/include>")
+endif()
