@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "app/AutoplayRun.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr eng::Size kDefaultSize{1400, 768};
 constexpr const char* kWindowTitle = "Cooking";
 constexpr const char* kViewName = "cooking";
+// The exit code of a scripted or autoplayed run whose window was closed before it ended.
+constexpr int kWindowClosed = 3;
 
 void useResourceFolders(const std::vector<std::filesystem::path>& folders) {
   eng::Assets::instance().setResourceFolders(folders);
@@ -47,9 +50,10 @@ SessionSettings baseSettings(const Options& o) {
   return s;
 }
 
-// The script from a file or standard input, then the end-of-run dump and shot.
+// The script from a file or standard input, then the end-of-run dump and shot. `closed` tells
+// whether the person closed the window meanwhile: the run then ends with its own message.
 int runScriptAndOutputs(const Options& o, GameSession& session, const ScriptRunner::ShotFn& shot, std::istream& in,
-                        std::ostream& out, std::ostream& err) {
+                        std::ostream& out, std::ostream& err, const std::function<bool()>& closed = {}) {
   ScriptRunner runner(session, shot, out, err);
   int code = ScriptRunner::kOk;
   if (o.autoplay) {
@@ -57,7 +61,10 @@ int runScriptAndOutputs(const Options& o, GameSession& session, const ScriptRunn
     if (o.screens) keeper = std::make_unique<ScreenKeeper>(*o.screens, shot, err);
     std::string stuck = runAutoplay(o.firstLevel, o.lastLevel, session.recordingAds() != nullptr,
                                     keeper ? std::function<void()>([&keeper] { keeper->frame(); }) : std::function<void()>());
-    if (!stuck.empty()) {
+    if (closed && closed()) {
+      err << "cooking: the window was closed before the autoplay ended\n";
+      return kWindowClosed;
+    } else if (!stuck.empty()) {
       err << "autoplay: " << stuck << "\n";
       code = ScriptRunner::kStepFailed;
     } else if (o.firstLevel == 1 && o.lastLevel == 5) {
@@ -195,10 +202,10 @@ int runWindow(const Options& o, std::istream& in, std::ostream& out, std::ostrea
       };
       drawEachFrame = showFrame;
       eng::Director::instance().setDrawHandler(drawEachFrame);
-      code = runScriptAndOutputs(o, session, shot, in, out, err);
+      code = runScriptAndOutputs(o, session, shot, in, out, err, [&closed] { return closed; });
       if (closed && code == 0) {
-        err << "cooking: the window was closed before the " << (o.autoplay ? "autoplay" : "script") << " ended\n";
-        code = 1;
+        err << "cooking: the window was closed before the script ended\n";
+        code = kWindowClosed;
       }
       drawEachFrame = nullptr;
       eng::Director::instance().setDrawHandler(nullptr);
@@ -226,14 +233,30 @@ int runCooking(const std::vector<std::string>& args, std::istream& in, std::ostr
     out << usageText();
     return 0;
   }
+  if (options->version) {
+    out << versionText();
+    return 0;
+  }
   if (options->ads == eng::AdServiceKind::Host && !eng::hostAdService()) {
     err << "cooking: --ads host needs the ad service of a host that loaded the game as a library "
            "(the Android app); this process has none\n";
     return 2;
   }
+  for (const auto& folder : options->resources) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+      err << "cooking: --resources " << folder.string() << ": "
+          << (std::filesystem::exists(folder, ec) ? "not a folder" : "no such folder") << "\n";
+      return 2;
+    }
+  }
   eng::Log::setEcho(options->verbose);
+  // What the player must hear of (progress that will not be kept) goes to this run's error stream.
+  eng::Log::setWarningSink([&err](const std::string& text) { err << "cooking: " << text << "\n" << std::flush; });
   if (!options->resources.empty()) useResourceFolders(options->resources);
-  return options->headless ? runHeadless(*options, in, out, err) : runWindow(*options, in, out, err);
+  const int code = options->headless ? runHeadless(*options, in, out, err) : runWindow(*options, in, out, err);
+  eng::Log::setWarningSink(nullptr);
+  return code;
 }
 
 }  // namespace app

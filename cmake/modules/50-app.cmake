@@ -10,6 +10,9 @@ else()
   list(REMOVE_ITEM APP_SOURCES ${CMAKE_SOURCE_DIR}/app/AutoplayRun.cpp)
 endif()
 add_library(app_lib STATIC ${APP_SOURCES})
+# `cooking --version` says the project's version.
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/app/CommandLine.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+             COOKING_VERSION="${PROJECT_VERSION}")
 target_link_libraries(app_lib PUBLIC game platform_sdl platform_headless platform_ads engine)
 if(TARGET autoplay)
   target_link_libraries(app_lib PUBLIC autoplay)
