@@ -15,6 +15,7 @@ PACKAGES=(
   fonts-quicksand fonts-dejavu-core
   xvfb xauth xdotool libx11-dev
   librsvg2-bin
+  desktop-file-utils appstream
 )
 # Node and npm install the icon set. A Node from elsewhere that brings its own npm (or corepack)
 # is used as it is: Debian's npm cannot sit beside it.

@@ -24,10 +24,13 @@ if(NOT ANDROID)
   target_link_libraries(cooking PRIVATE app_lib)
   set_target_properties(cooking PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
 
-  # An installed game: bin/cooking finds share/cooking/Resources from its own folder.
-  include(GNUInstallDirs)
+  # An installed game: bin/cooking finds COOKING_DATA_DESTINATION/Resources from its own folder.
+  # The resource folder as the game reads it: sounds, particle files and the manifest (the
+  # picture catalogue in Resources/art/ is the art build's source, drawn into art/).
   install(TARGETS cooking RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(DIRECTORY ${CMAKE_SOURCE_DIR}/Resources DESTINATION ${CMAKE_INSTALL_DATADIR}/cooking)
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/Resources DESTINATION ${COOKING_DATA_DESTINATION}
+          FILES_MATCHING PATTERN "*.mp3" PATTERN "*.plist" PATTERN "*.ttf" PATTERN "*.otf"
+          REGEX "/manifest/[^/]*\\.txt$" PATTERN "art" EXCLUDE)
 endif()
 
 # bench/ globs its programs and links the engine only; the frame-draw benchmark needs the game
