@@ -1,7 +1,5 @@
 #include "app/Cooking.h"
 
-#include <SDL2/SDL.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,38 +7,22 @@
 
 #include "app/AutoplayRun.h"
 #include "app/CommandLine.h"
+#include "app/GameHost.h"
 #include "app/GameSession.h"
 #include "app/ScreenKeeper.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "engine/Assets.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/UserSettings.h"
-#include "engine/text/FontLibrary.h"
-#include "game/GameApp.h"
 #include "platform/ads/AdServices.h"
 #include "platform/sdl/AdOverlay.h"
-#include "platform/sdl/DesktopLoop.h"
-#include "platform/sdl/DesktopWindow.h"
-#include "platform/sdl/FrameClock.h"
-#include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/SoftwareShot.h"
-#include "platform/sdl/UrlOpener.h"
 
 namespace app {
 namespace {
 
 constexpr eng::Size kDefaultSize{1400, 768};
-constexpr const char* kWindowTitle = "Cooking";
-constexpr const char* kViewName = "cooking";
-// The exit code of a scripted or autoplayed run whose window was closed before it ended.
-constexpr int kWindowClosed = 3;
-
-void useResourceFolders(const std::vector<std::filesystem::path>& folders) {
-  eng::Assets::instance().setResourceFolders(folders);
-  eng::FontLibrary::shared().setResourceRoot(folders.front().string());
-}
 
 SessionSettings baseSettings(const Options& o) {
   SessionSettings s;
@@ -52,7 +34,7 @@ SessionSettings baseSettings(const Options& o) {
 
 // The script from a file or standard input, then the end-of-run dump and shot. `closed` tells
 // whether the person closed the window meanwhile: the run then ends with its own message.
-int runScriptAndOutputs(const Options& o, GameSession& session, const ScriptRunner::ShotFn& shot, std::istream& in,
+int runScriptAndOutputs(const Options& o, GameSession& session, const WindowShot& shot, std::istream& in,
                         std::ostream& out, std::ostream& err, const std::function<bool()>& closed = {}) {
   ScriptRunner runner(session, shot, out, err);
   int code = ScriptRunner::kOk;
@@ -122,102 +104,23 @@ int runHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
 }
 
 int runWindow(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
-  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
-    err << "cooking: " << SDL_GetError() << "\n";
-    return 1;
-  }
-  SessionSettings s = baseSettings(o);
-  s.frameSize = o.size ? *o.size : kDefaultSize;
-  s.audio = []() -> std::unique_ptr<eng::AudioBackend> { return eng::sdl::MixerAudio::open(); };
-  s.urlOpener = eng::sdl::openUrlInBrowser;
-
-  std::unique_ptr<eng::sdl::DesktopWindow> window;
-  std::string windowError;
-  std::function<void()> drawEachFrame;  // a scripted run shows every frame it steps
-  const bool fit = !o.size;
-  // Made once; a relaunch finds the window already there and only names the view again (and
-  // sets the draw handler again, which the relaunch's director reset dropped).
-  s.makeView = [&window, &windowError, &drawEachFrame, fit]() {
-    auto& director = eng::Director::instance();
-    if (!window && windowError.empty()) {
-      SDL_InitSubSystem(SDL_INIT_VIDEO);
-      eng::Size size = director.frameSize();
-      if (fit) size = eng::sdl::DesktopWindow::fitToDisplay(size);
-      window = eng::sdl::DesktopWindow::create(kWindowTitle, size, director.surfaceAttributes(), windowError);
-    }
-    if (!window) return;
-    director.setFrameSize(window->size());
-    director.setView(kViewName);
-    if (drawEachFrame) director.setDrawHandler(drawEachFrame);
-  };
-
-  GameSession session(std::move(s));
-  session.boot();
-  if (!window) {
-    err << "cooking: " << windowError << "\n"
-        << "Without a display, run it headless: cooking --headless --script FILE (see cooking --help)\n";
-    session.shutdown();
-    SDL_Quit();
-    return 1;
-  }
-  eng::Log::debug("sdl", "renderer: " + window->rendererName());
-
-  eng::sdl::DesktopHooks hooks;
-  hooks.enterBackground = [] {
-    if (GameApp* a = GameApp::instance()) a->applicationDidEnterBackground();
-  };
-  hooks.enterForeground = [] {
-    if (GameApp* a = GameApp::instance()) a->applicationWillEnterForeground();
-  };
-  hooks.ads = [&session]() { return session.desktopAds() ? session.desktopAds()->screenState() : eng::AdScreenState{}; };
-
-  int code = 0;
-  {
-    eng::sdl::DesktopLoop loop(*window, hooks);
-    auto shot = [&](const std::string& path, std::string& error) {
-      loop.drawFrame();
-      return eng::sdl::saveRendererPng(window->renderer(), path, error);
-    };
-    if (o.script || o.autoplay) {
-      // The script (or the autoplay) moves time; every frame it runs is shown at the game's pace.
-      eng::sdl::FrameClock pace;
-      bool closed = false;
-      auto showFrame = [&]() {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-          if (e.type == SDL_QUIT && !closed) {
-            // The person closed the window: the run ends here instead of racing on unseen.
-            closed = true;
-            eng::Director::instance().end();
-          }
-          if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            eng::Director::instance().setFrameSize(window->size());
-        }
-        if (closed) return;
-        Uint64 start = SDL_GetPerformanceCounter();
-        loop.drawFrame();
-        SDL_RenderPresent(window->renderer());
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
-        if (pace.interval() - spent > 0.002) SDL_Delay(static_cast<Uint32>((pace.interval() - spent) * 1000));
-      };
-      drawEachFrame = showFrame;
-      eng::Director::instance().setDrawHandler(drawEachFrame);
-      code = runScriptAndOutputs(o, session, shot, in, out, err, [&closed] { return closed; });
-      if (closed && code == 0) {
+  WindowDriver driver;
+  driver.noWindowAdvice = "Without a display, run it headless: cooking --headless --script FILE (see cooking --help)";
+  if (o.script || o.autoplay) {
+    driver.drive = [&](GameSession& session, const WindowShot& shot, const std::function<bool()>& closed) {
+      int code = runScriptAndOutputs(o, session, shot, in, out, err, closed);
+      if (closed() && code == 0) {
         err << "cooking: the window was closed before the script ended\n";
         code = kWindowClosed;
       }
-      drawEachFrame = nullptr;
-      eng::Director::instance().setDrawHandler(nullptr);
-    } else {
-      loop.run();
-      code = runScriptAndOutputs(o, session, shot, in, out, err);
-    }
+      return code;
+    };
+  } else {
+    driver.afterPlay = [&](GameSession& session, const WindowShot& shot) {
+      return runScriptAndOutputs(o, session, shot, in, out, err);
+    };
   }
-  session.shutdown();
-  window.reset();
-  SDL_Quit();
-  return code;
+  return runInWindow(baseSettings(o), o.size, err, driver);
 }
 
 }  // namespace
