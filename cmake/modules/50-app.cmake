@@ -33,12 +33,16 @@ if(NOT ANDROID)
   set_target_properties(cooking PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
 
   # An installed game: bin/cooking finds COOKING_DATA_DESTINATION/Resources from its own folder.
-  # The resource folder as the game reads it: sounds, particle files and the manifest (the
-  # picture catalogue in Resources/art/ is the art build's source, drawn into art/).
+  # The resource folder as the game reads it (cmake/GameFiles.cmake): the picture catalogue in
+  # Resources/art/ is the art build's source, drawn into art/.
   install(TARGETS cooking RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(DIRECTORY ${CMAKE_SOURCE_DIR}/Resources DESTINATION ${COOKING_DATA_DESTINATION}
-          FILES_MATCHING PATTERN "*.mp3" PATTERN "*.plist" PATTERN "*.ttf" PATTERN "*.otf"
-          REGEX "/manifest/[^/]*\\.txt$" PATTERN "art" EXCLUDE)
+  include(${CMAKE_SOURCE_DIR}/cmake/GameFiles.cmake)
+  cooking_game_files(${CMAKE_SOURCE_DIR}/Resources _cooking_game_files)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Resources ${CMAKE_SOURCE_DIR}/Resources/manifest)
+  foreach(_file IN LISTS _cooking_game_files)
+    cmake_path(GET _file PARENT_PATH _dir)
+    install(FILES ${CMAKE_SOURCE_DIR}/Resources/${_file} DESTINATION ${COOKING_DATA_DESTINATION}/Resources/${_dir})
+  endforeach()
 endif()
 
 # bench/ globs its programs and links the engine only; the frame-draw benchmark needs the game

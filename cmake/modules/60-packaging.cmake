@@ -23,9 +23,9 @@ if(COOKING_ART_BUILT)
   set(_icon ${COOKING_PACKAGING_DIR}/${COOKING_APP_ID}.png)
   add_custom_command(
     OUTPUT ${_icon}
-    COMMAND ${COOKING_RSVG} --height 372 --keep-aspect-ratio --page-width 256 --page-height 256 --left 2 --top=-112
-            ${COOKING_ART_DIR}/svg/MainScreen_Charecter.svg --output ${_icon}
-    DEPENDS ${COOKING_ART_DIR}/report.txt
+    COMMAND ${CMAKE_COMMAND} -DRSVG=${COOKING_RSVG} -DSVG=${COOKING_ART_DIR}/svg/MainScreen_Charecter.svg -DSIZE=256
+            -DOUT=${_icon} -P ${CMAKE_SOURCE_DIR}/cmake/DrawIcon.cmake
+    DEPENDS ${COOKING_ART_DIR}/report.txt ${CMAKE_SOURCE_DIR}/cmake/DrawIcon.cmake
     COMMENT "Drawing the game's icon"
     VERBATIM)
   add_custom_target(icon ALL DEPENDS ${_icon})
