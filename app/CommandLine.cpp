@@ -43,9 +43,21 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
     error = std::move(message);
     return std::optional<Options>();
   };
+  bool levelsGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
+    // --name=value is the same as --name value.
+    std::string a = args[i];
+    std::optional<std::string> attached;
+    if (auto eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+      attached = a.substr(eq + 1);
+      a.resize(eq);
+    }
     auto next = [&](std::string& out) {
+      if (attached) {
+        out = std::move(*attached);
+        attached.reset();
+        return true;
+      }
       if (i + 1 >= args.size()) {
         error = a + " needs a value";
         return false;
@@ -56,6 +68,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
     std::string v;
     if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--verbose") {
@@ -64,6 +78,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
       o.autoplay = true;
     } else if (a == "--levels") {
       if (!next(v)) return std::nullopt;
+      levelsGiven = true;
       if (!parseLevels(v, o.firstLevel, o.lastLevel))
         return fail("--levels takes a level or a range of levels from 1 to 5, like 2 or 1-3 (got '" + v + "')");
     } else if (a == "--screens") {
@@ -91,6 +106,11 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
       if (!next(v)) return std::nullopt;
       o.size = parseSize(v);
       if (!o.size) return fail("--size takes WIDTHxHEIGHT in pixels, like 1400x768 (got '" + v + "')");
+    } else if (a == "--fit") {
+      if (!next(v)) return std::nullopt;
+      auto fit = eng::parseFitMode(v);
+      if (!fit) return fail("--fit takes keep or exact (got '" + v + "')");
+      o.fit = *fit;
     } else if (a == "--seed") {
       if (!next(v)) return std::nullopt;
       o.seed = wholeNumber<uint32_t>(v);
@@ -102,11 +122,15 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
     } else {
       return fail("unknown option '" + a + "'");
     }
+    if (attached) return fail(a + " takes no value (got '" + args[i] + "')");
   }
   if (o.autoplay && o.script) return fail("--autoplay and --script cannot be used together");
   if (o.screens && !o.autoplay) return fail("--screens goes with --autoplay");
+  if (levelsGiven && !o.autoplay) return fail("--levels goes with --autoplay");
   return o;
 }
+
+std::string versionText() { return std::string("cooking ") + COOKING_VERSION + "\n"; }
 
 std::string usageText() {
   return R"(Usage: cooking [options]
@@ -124,7 +148,10 @@ Plays the cooking game in a window, or runs it without one from a script.
                        more folders, searched in order (default: $COOKING_RESOURCES, else
                        Resources beside the executable, else ../share/cooking/Resources)
   --size WxH           window size in pixels (default 1400x768, made smaller to fit the screen;
-                       headless: exactly this size); a window not wider than tall is portrait
+                       headless: exactly this size)
+  --fit keep|exact     keep (the default): the game keeps its proportions, centred, the margins
+                       showing the scene's background; exact: stretched to the window on each
+                       axis, with a portrait design space in a window not wider than tall
   --seed N             makes every random draw of the game repeatable
   --ads KIND           desktop (the default in a window): ads drawn over the game, as a phone
                          shows them
@@ -142,6 +169,8 @@ Plays the cooking game in a window, or runs it without one from a script.
                        reaches, soon after it appears and every 5 s it stays, as DIR/NN-Screen.png
   --verbose            echoes the game's log to standard error
   --help               shows this text
+  --version            shows the game's version
+Every option with a value may also be given as --option=value.
 
 Script lines (coordinates are design units: 1400 x 768 landscape, 768 x 1400 portrait, y up):
   wait S               lets S seconds of game time pass

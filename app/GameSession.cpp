@@ -55,6 +55,7 @@ void GameSession::boot() {
   }
 
   director.setFrameSize(settings_.frameSize);
+  director.setFitMode(settings_.fit);
   cookingNativeEntry();
   GameApp::instance()->initGLContextAttrs();
   if (settings_.makeView) settings_.makeView();

@@ -11,6 +11,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Geometry.h"
+#include "engine/Viewport.h"
 #include "platform/ads/AdService.h"
 #include "platform/ads/AdServices.h"
 #include "platform/ads/DesktopAdService.h"
@@ -21,6 +22,7 @@ namespace app {
 struct SessionSettings {
   std::filesystem::path dataFolder;
   eng::Size frameSize{1400, 768};
+  eng::FitMode fit = eng::FitMode::Keep;
   std::optional<uint32_t> seed;
   eng::AdServiceKind ads = eng::AdServiceKind::Script;
   // A fresh audio backend for each launch (nullptr: recorded only, nothing played).

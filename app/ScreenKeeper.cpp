@@ -4,6 +4,7 @@
 
 #include "app/StateDump.h"
 #include "engine/Director.h"
+#include "game/kitchen/DishFinale.h"
 
 namespace app {
 
@@ -24,8 +25,10 @@ void ScreenKeeper::frame() {
     scene_ = scene;
     settled_ = 0;
     ++scenes_;
+    finaleFrames_ = 0;
   }
   ++settled_;
+  keepFinale();
   if (settled_ < kSettleFrames || (settled_ - kSettleFrames) % kEveryFrames != 0) return;
   const int again = (settled_ - kSettleFrames) / kEveryFrames;  // 0 for the first picture of a scene
   char number[16];
@@ -34,6 +37,27 @@ void ScreenKeeper::frame() {
   if (again) file.append("-").append(std::to_string(again + 1));
   file += ".png";
   std::string path = (folder_ / file).string();
+  std::string error;
+  if (!shot_(path, error)) err_ << "cooking: " << error << "\n";
+}
+
+namespace {
+const DishFinale* findFinale(const eng::Node* node) {
+  if (auto* f = dynamic_cast<const DishFinale*>(node)) return f;
+  for (const auto& child : node->children())
+    if (const DishFinale* f = findFinale(child.get())) return f;
+  return nullptr;
+}
+}  // namespace
+
+void ScreenKeeper::keepFinale() {
+  const eng::Node* scene = eng::Director::instance().runningScene();
+  if (finaleFrames_ < 0 || !scene || !findFinale(scene)) return;
+  if (++finaleFrames_ < kFinaleFrames) return;
+  finaleFrames_ = -1;
+  char number[16];
+  std::snprintf(number, sizeof number, "%02d-", scenes_);
+  std::string path = (folder_ / (number + screenClass(scene) + "-finale.png")).string();
   std::string error;
   if (!shot_(path, error)) err_ << "cooking: " << error << "\n";
 }

@@ -17,6 +17,8 @@ class ScreenKeeper {
   // (NN-<screen class>-2.png, -3, ...).
   void frame();
 
+  // A dish's finale is saved once as NN-<screen class>-finale.png when its dish has popped in.
+  static constexpr int kFinaleFrames = 26;
   static constexpr int kSettleFrames = 50;   // most pieces have arrived
   static constexpr int kEveryFrames = 300;  // 5 s: a long screen (the supermarket) changes a lot
 
@@ -27,6 +29,8 @@ class ScreenKeeper {
   const void* scene_ = nullptr;
   int settled_ = 0;
   int scenes_ = 0;
+  int finaleFrames_ = 0;  // frames the finale of this scene has shown (-1: saved)
+  void keepFinale();
 };
 
 }  // namespace app

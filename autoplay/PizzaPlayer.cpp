@@ -155,7 +155,7 @@ class PizzaPlayer : public ScreenPlayer {
     for (eng::Node* n : d.findAll([&](eng::Node* n) {
            auto* s = dynamic_cast<eng::Sprite*>(n);
            return s && n->parent() == kitchen_.get() && Driver::isShown(s) && s->boundingBox().containsPoint(at) &&
-                  s != kitchen_->background() && s->picture() != "Pizza_BG.png";
+                  s != kitchen_->background() && s->picture() != kitchen_->look().background;
          }))
       found = n;
     return found;

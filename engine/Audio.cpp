@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Assets.h"
+#include "engine/ClipLength.h"
 #include "engine/Director.h"
 
 namespace eng {
@@ -42,20 +43,45 @@ unsigned Audio::playEffect(const std::string& file, bool loop) {
   unsigned id = nextId_++;
   if (nextId_ == 0) nextId_ = 1;
   auto path = Assets::instance().requireFile(file, "sound");
-  record({0, "effect", file, id, 0, loop, !path});
+  AudioEvent e{0, "effect", file, id, 0, loop, !path};
+  if (path && !loop) e.length = clipSeconds(file).value_or(0);
+  record(std::move(e));
   if (loop) loops_.push_back({id, file, Director::instance().activeScene()});
   if (path) backend_->playEffect(id, *path, loop);
   return id;
 }
 
+std::optional<double> Audio::clipSeconds(const std::string& file) {
+  if (auto known = lengths_.find(file); known != lengths_.end()) return known->second;
+  std::optional<double> length;
+  if (auto path = Assets::instance().file(file)) length = eng::clipSeconds(*path);
+  lengths_.emplace(file, length);
+  return length;
+}
+
+unsigned Audio::playVoice(const std::string& file) {
+  const double now = Director::instance().time();
+  // (A clock that went back, a relaunch, ends whatever voice there was.)
+  if (voiceId_ != 0 && now >= voiceFrom_ && now < voiceUntil_) {
+    record({0, "voice-skipped", file});
+    return 0;
+  }
+  voiceId_ = playEffect(file);
+  voiceFrom_ = now;
+  voiceUntil_ = now + clipSeconds(file).value_or(0);
+  return voiceId_;
+}
+
 void Audio::stopEffect(unsigned id) {
   std::erase_if(loops_, [id](const Loop& l) { return l.id == id; });
+  if (id == voiceId_) voiceId_ = 0;
   record({0, "stop", "", id});
   backend_->stopEffect(id);
 }
 
 void Audio::stopAllEffects() {
   loops_.clear();
+  voiceId_ = 0;
   record({0, "stop-all", ""});
   backend_->stopAllEffects();
 }
@@ -85,6 +111,8 @@ void Audio::reset() {
   events_.clear();
   loops_.clear();
   nextId_ = 1;
+  lengths_.clear();
+  voiceId_ = 0;
   musicVolume_ = 1;
   effectsVolume_ = 1;
 }

@@ -3,7 +3,9 @@
 // backend plays it, so tests and dumps can read what was played. A missing sound file plays
 // nothing and is reported once.
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,12 +27,13 @@ class AudioBackend {
 
 struct AudioEvent {
   double time;
-  std::string kind;  // music, music-volume, effect, stop, stop-all, effects-volume
+  std::string kind;  // music, music-volume, effect, stop, stop-all, effects-volume, voice-skipped
   std::string name;  // file name for music and effect
   unsigned id = 0;
   float value = 0;   // volume
   bool loop = false;
   bool missing = false;
+  double length = 0;  // effects: how long the clip plays (seconds), 0 when not known
 };
 
 class Audio {
@@ -44,6 +47,13 @@ class Audio {
   float backgroundMusicVolume() const { return musicVolume_; }
   // Returns the effect's id (never 0), also when the file is missing.
   unsigned playEffect(const std::string& file, bool loop = false);
+  // A spoken line (a praise): played as an effect unless an earlier voice is still playing, in
+  // which case nothing plays, 0 is returned and the skip is recorded as voice-skipped. Voices
+  // never talk over each other.
+  unsigned playVoice(const std::string& file);
+  // How long the clip plays, read from its file once (ClipLength.h); nothing for a missing or
+  // unreadable file.
+  std::optional<double> clipSeconds(const std::string& file);
   void stopEffect(unsigned id);
   void stopAllEffects();
   // A looping effect belongs to the scene whose code started it (Director::activeScene); the
@@ -73,6 +83,9 @@ class Audio {
   std::vector<AudioEvent> events_;
   std::vector<Loop> loops_;
   unsigned nextId_ = 1;
+  std::map<std::string, std::optional<double>, std::less<>> lengths_;
+  unsigned voiceId_ = 0;  // the voice playing or last played
+  double voiceFrom_ = 0, voiceUntil_ = 0;
   float musicVolume_ = 1, effectsVolume_ = 1;
 };
 

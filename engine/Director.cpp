@@ -19,17 +19,9 @@ void Director::setDesignResolution(Size design) {
   if (design.width > 0 && design.height > 0) designSize_ = design;
 }
 
-Vec2 Director::convertToGL(Vec2 view) const {
-  float sx = designSize_.width / frameSize_.width;
-  float sy = designSize_.height / frameSize_.height;
-  return {view.x * sx, designSize_.height - view.y * sy};
-}
+Vec2 Director::convertToGL(Vec2 view) const { return viewport().toDesign(view); }
 
-Vec2 Director::convertToView(Vec2 design) const {
-  float sx = frameSize_.width / designSize_.width;
-  float sy = frameSize_.height / designSize_.height;
-  return {design.x * sx, (designSize_.height - design.y) * sy};
-}
+Vec2 Director::convertToView(Vec2 design) const { return viewport().toView(design); }
 
 void Director::runWithScene(ScenePtr scene) {
   if (!scene) return;
@@ -198,6 +190,7 @@ void Director::reset() {
   displayStats_ = false;
   frameSize_ = {1400, 768};
   designSize_ = {1400, 768};
+  fit_ = FitMode::Keep;
   interval_ = 1.0 / 60;
   dispatcher_.clear();
   dispatcher_.setEnabled(true);

@@ -12,6 +12,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/Geometry.h"
 #include "engine/Scene.h"
+#include "engine/Viewport.h"
 
 namespace eng {
 
@@ -53,12 +54,16 @@ class Director {
   void setSurfaceAttributes(SurfaceAttributes a) { surface_ = a; }
   SurfaceAttributes surfaceAttributes() const { return surface_; }
 
-  // --- Window and design space (exact fit: each axis stretched on its own).
+  // --- Window and design space. The fit mode says how the window shows the design rectangle
+  // (Viewport.h): kept in proportion and centred (the default), or stretched on each axis.
   void setFrameSize(Size pixels);
   Size frameSize() const { return frameSize_; }
   void setDesignResolution(Size design);
   Size designSize() const { return designSize_; }
   Size winSize() const { return designSize_; }
+  void setFitMode(FitMode mode) { fit_ = mode; }
+  FitMode fitMode() const { return fit_; }
+  Viewport viewport() const { return Viewport::fit(frameSize_, designSize_, fit_); }
   Vec2 convertToGL(Vec2 view) const;    // window pixels (y down) to design units (y up)
   Vec2 convertToView(Vec2 design) const;  // and back
   void setAnimationInterval(double seconds) { interval_ = seconds; }
@@ -109,6 +114,7 @@ class Director {
   SurfaceAttributes surface_;
   Size frameSize_{1400, 768};
   Size designSize_{1400, 768};
+  FitMode fit_ = FitMode::Keep;
   double interval_ = 1.0 / 60;
   bool displayStats_ = false;
 

@@ -76,6 +76,8 @@ void EventDispatcher::dispatchQueued(Node* root, bool blocked) {
 void EventDispatcher::dispatchTouch(Node* root, const Queued& e) {
   Vec2 design = Director::instance().convertToGL(e.view);
   if (e.phase == TouchPhase::Began) {
+    // A touch that begins in the margins around the design rectangle reaches nothing.
+    if (!Director::instance().viewport().insideDesign(design)) return;
     if (touch_ && touch_->id() != e.id && !claimed_.empty()) return;  // one touch at a time
     touch_ = Touch(e.id, e.view, design);
     claimed_.clear();

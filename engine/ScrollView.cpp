@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/Action.h"
+#include "engine/CompositeActions.h"
+#include "engine/Director.h"
 
 namespace eng {
 namespace {
@@ -85,6 +87,7 @@ std::shared_ptr<ScrollView> ScrollView::create() {
   listener->onCancelled = listener->onEnded;
   view->listener_ = listener;
   view->addTouchListener(listener);
+  view->scheduleUpdate();
   return view;
 }
 
@@ -176,6 +179,54 @@ void ScrollView::scrollToPercentHorizontal(float percent, float time, bool atten
 void ScrollView::stopAutoScroll() { container_->stopActionByTag(kAutoScrollTag); }
 
 bool ScrollView::isAutoScrolling() const { return container_->actionByTag(kAutoScrollTag) != nullptr; }
+
+// --- The nudge of a list that opens
+
+void ScrollView::nudge() {
+  const Vec2 from = scrollOffset();
+  const Vec2 lo = minOffset();
+  Vec2 to = from;
+  if (direction_ != Direction::Horizontal && lo.y < 0)
+    to.y = from.y < 0 ? std::min(0.0f, from.y + kNudgeDistance) : std::max(lo.y, from.y - kNudgeDistance);
+  else if (direction_ != Direction::Vertical && lo.x < 0)
+    to.x = from.x > lo.x ? std::max(lo.x, from.x - kNudgeDistance) : std::min(0.0f, from.x + kNudgeDistance);
+  nudged_ = true;
+  if (to == from) return;  // everything shows: nothing to hint at
+  stopAutoScroll();
+  auto nudge = Sequence::create(std::make_unique<AutoScroll>(kNudgeTime, to, true),
+                                std::make_unique<AutoScroll>(kNudgeTime, from, true));
+  nudge->setTag(kAutoScrollTag);
+  container_->runAction(std::move(nudge));
+}
+
+bool ScrollView::isOnScreen() const {
+  for (const Node* n = this; n; n = n->parent())
+    if (!n->isVisible()) return false;
+  const Size win = Director::instance().winSize();
+  const Rect r = worldViewRect();
+  const Vec2 centre{r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+  return Rect(0, 0, win.width, win.height).containsPoint(centre);
+}
+
+void ScrollView::update(float) {
+  if (!nudgeWhenShown_) return;
+  if (!isOnScreen()) {
+    nudged_ = false;
+    restFrames_ = 0;
+    return;
+  }
+  if (nudged_) return;
+  if (tracking_ || isAutoScrolling()) {
+    nudged_ = true;  // the child or the screen scrolls it already: it needs no hint
+    return;
+  }
+  const Rect r = worldViewRect();
+  const Vec2 offset = scrollOffset();
+  restFrames_ = r == lastWorldRect_ && offset == lastOffset_ ? restFrames_ + 1 : 0;
+  lastWorldRect_ = r;
+  lastOffset_ = offset;
+  if (restFrames_ >= kRestFrames) nudge();
+}
 
 // --- Switches
 

@@ -85,6 +85,19 @@ class ScrollView : public Node {
   // The view rectangle in world (design) space.
   Rect worldViewRect() const;
 
+  // A list that holds more than it shows can say so (setNudgeWhenShown): when it comes to rest
+  // on screen (its screen opens, or its panel slides in and stops) it gives one small nudge,
+  // scrolling kNudgeDistance towards what is hidden and back. Once per opening: again only after
+  // it has left the screen or been hidden. A list the child or the screen scrolls first needs no
+  // hint; a drag or a scroll the screen asks for stops a nudge under way.
+  static constexpr float kNudgeDistance = 40;
+  static constexpr float kNudgeTime = 0.3f;  // s each way
+  static constexpr int kRestFrames = 6;      // frames standing still on screen before it nudges
+  void setNudgeWhenShown(bool on) { nudgeWhenShown_ = on; }
+  void nudge();
+  bool hasNudged() const { return nudged_; }
+  void update(float dt) override;
+
   // The touch rule shared by the widgets: `node` and every ancestor visible, the world point
   // inside the node's content rectangle under its world transform (a node scaled to 0 anywhere
   // up the chain is hit by nothing), and not clipped away by a clipping scroll view above it.
@@ -122,6 +135,13 @@ class ScrollView : public Node {
   bool tracking_ = false;
   bool dragging_ = false;
   Vec2 touchStart_;
+
+  bool isOnScreen() const;
+  bool nudgeWhenShown_ = false;
+  bool nudged_ = false;
+  Vec2 lastOffset_;
+  int restFrames_ = 0;
+  Rect lastWorldRect_;
 };
 
 using ScrollViewPtr = std::shared_ptr<ScrollView>;

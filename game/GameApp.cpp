@@ -59,10 +59,12 @@ bool GameApp::applicationDidFinishLaunching() {
   // No frame statistics; 60 frames a second.
   director.setDisplayStats(false);
   director.setAnimationInterval(1.0 / 60);
-  // Landscape design space on a wide window, portrait otherwise (a square one too);
-  // exact fit stretches each axis on its own.
+  // The landscape design space, kept in proportion in any window: a portrait window shows it
+  // fitted inside, so every object is on screen. Only the exact fit, which stretches each axis
+  // on its own, turns to a portrait design space on a window not wider than tall.
   eng::Size frame = director.frameSize();
-  director.setDesignResolution(frame.width > frame.height ? eng::Size{1400, 768} : eng::Size{768, 1400});
+  const bool portrait = director.fitMode() == eng::FitMode::Exact && !(frame.width > frame.height);
+  director.setDesignResolution(portrait ? eng::Size{768, 1400} : eng::Size{1400, 768});
   // The music starts here and is never stopped; only its volume changes.
   eng::Audio::instance().playBackgroundMusic("Cooking_BG.mp3", true);
   // The phone screen class (isIphone5) from the window size.

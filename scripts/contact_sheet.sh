@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes the contact sheet of the game's screens in docs/screens/: the autoplay plays every level
 # that can be played (--screens keeps the first picture of every screen and kitchen stage it
-# reaches), in landscape; the title, level select and supermarket also in portrait.
+# reaches), in landscape; the title, level select and supermarket also in portrait; and the
+# screens children's devices have (a 20:9 phone, a 4:3 tablet, a portrait phone), where the
+# game keeps its proportions and the margins show the scene's background.
 #
 #   scripts/contact_sheet.sh [EXECUTABLE] [LEVEL RUNS...]   (default build/release/app/cooking 1-5)
 #
@@ -54,6 +56,23 @@ done
 # Portrait: the title, the level select and the supermarket.
 portrait=("$work/title_portrait.png" "$work/levels_portrait.png")
 for f in "$work/portrait"/*ShopingView*.png; do portrait+=("$f"); done
+# Devices: the title, the level select, the supermarket, the sweet cake kitchen's first stage
+# and its decorating panel on each.
+devices=()
+for o in phone:2340x1080 tablet:2048x1536 portrait-phone:1080x1920; do
+  d=${o%%:*} size=${o#*:}
+  printf 'wait 3.5\nshot %s\ntap 654 196\nwait 2.5\nshot %s\n' "$work/$d-title.png" "$work/$d-levels.png" |
+    "$exe" --headless --seed 11 --size "$size" --data "$work/data-$d" --script - >/dev/null
+  "$exe" --headless --seed 11 --size "$size" --data "$work/data-$d-play" --autoplay --levels 1 --screens "$work/$d" >/dev/null
+  devices+=("$work/$d-title.png" "$work/$d-levels.png")
+  shop=$(ls "$work/$d"/*ShopingView*.png | sort -V | head -1)
+  kitchen=$(ls "$work/$d"/*SweetCakeView*.png | sort -V | grep -v -- '-[0-9]*\.png$' | head -1)
+  decorating=$(ls "$work/$d"/*SweetCakeView*-2.png | sort -V | tail -1)
+  for f in "$shop" "$kitchen" "$decorating"; do [ -n "$f" ] && cp "$f" "$work/$d-$(basename "$f")" && devices+=("$work/$d-$(basename "$f")"); done
+done
+
 node scripts/art/montage.mjs "$out/contact_landscape.png" 5 320 "${landscape[@]}"
+node scripts/art/montage.mjs "$out/contact_devices.png" 5 320 "${devices[@]}"
 node scripts/art/montage.mjs "$out/contact_portrait.png" 4 240 "${portrait[@]}"
-echo "contact sheets: $out/contact_landscape.png (${#landscape[@]} screens), $out/contact_portrait.png (${#portrait[@]})"
+echo "contact sheets: $out/contact_landscape.png (${#landscape[@]} screens), $out/contact_portrait.png (${#portrait[@]})," \
+  "$out/contact_devices.png (${#devices[@]})"

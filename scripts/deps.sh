@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev dpkg-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libfreetype-dev libharfbuzz-dev libtinyxml2-dev
@@ -15,6 +15,9 @@ PACKAGES=(
   fonts-quicksand fonts-dejavu-core
   xvfb xauth xdotool libx11-dev
   librsvg2-bin
+  # the natural voice scripts/make_sounds.sh speaks the praise with (docs/dependencies.md)
+  festival festvox-us-slt-hts
+  desktop-file-utils appstream
 )
 # Node and npm install the icon set. A Node from elsewhere that brings its own npm (or corepack)
 # is used as it is: Debian's npm cannot sit beside it.

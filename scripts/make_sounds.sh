@@ -3,8 +3,10 @@
 # shellcheck disable=SC2046
 #
 # Makes every sound the game plays and writes it into Resources/ as a small
-# mono 22050 Hz MP3 (56 kbit/s CBR). Spoken praise comes from espeak-ng; every
-# effect and the background tune are synthesised with sox; lame encodes.
+# mono 22050 Hz MP3 (56 kbit/s CBR). Spoken praise and the cheering voices come
+# from festival with its HTS voice (festvox-us-slt-hts), made warmer and brighter
+# with sox; every effect and the background tune are synthesised with sox; lame
+# encodes.
 #
 # Usage: scripts/make_sounds.sh [output folder]   (default: Resources/)
 #
@@ -19,13 +21,19 @@
 set -euo pipefail
 
 missing=()
-for tool in sox lame espeak-ng awk; do
+for tool in sox lame text2wave awk; do
   command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
 done
 if [ ${#missing[@]} -ne 0 ]; then
   echo "make_sounds.sh: missing tools: ${missing[*]}" >&2
   echo "  These are only needed to regenerate the sounds, not to build or play the game." >&2
-  echo "  On Debian: apt-get install sox libsox-fmt-mp3 espeak-ng lame" >&2
+  echo "  On Debian: apt-get install sox libsox-fmt-mp3 festival festvox-us-slt-hts lame" >&2
+  exit 1
+fi
+if ! echo "(voice_cmu_us_slt_arctic_hts)" | festival --pipe >/dev/null 2>&1 ||
+   echo "(voice_cmu_us_slt_arctic_hts)" | festival --pipe 2>&1 | grep -qi "error"; then
+  echo "make_sounds.sh: festival cannot load its HTS voice." >&2
+  echo "  On Debian: apt-get install festvox-us-slt-hts" >&2
   exit 1
 fi
 if ! sox -h 2>/dev/null | grep -A3 'AUDIO FILE FORMATS' | grep -qw mp3; then
@@ -177,16 +185,22 @@ finish() {
 }
 
 # ---------------------------------------------------------------- praise ---
-# A friendly, fairly high voice; exclamation intonation with a wider pitch
-# range than plain speech sounds glad. Silence at both ends is trimmed so the
+# A natural voice (festival's HTS voice), lifted three semitones and a touch
+# quicker so it sounds bright and glad like a children's presenter, with a
+# little warmth below and sparkle above. Silence at both ends is trimmed so the
 # word follows the sparkle at once.
-VOICE="en-us+Annie"
+VOICE="(voice_cmu_us_slt_arctic_hts)"
+# say OUT TEXT : the voice's raw take, 22050 Hz mono, trimmed.
+say() {
+  printf '%s\n' "$2" >"$TMP/say.txt"
+  text2wave -eval "$VOICE" -o "$TMP/say_raw.wav" "$TMP/say.txt"
+  sx "$TMP/say_raw.wav" -b 24 "$TMP/$1" rate $SR \
+    silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse
+}
 speak() {
   local name=$1 text=$2
-  espeak-ng -v "$VOICE" -p 72 -s 140 -a 160 -m -w "$TMP/speech.wav" \
-    "<speak><prosody range=\"+50%\">$text</prosody></speak>"
-  sx "$TMP/speech.wav" -b 24 "$TMP/speech2.wav" rate $SR vol 0.5 \
-    silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse highpass 120 treble 2 4000
+  say speech.wav "$text"
+  fx speech.wav speech2.wav vol 0.5 pitch 300 tempo -s 1.06 highpass 120 bass 2 220 equalizer 3200 1.2q 3 treble 2 6000
   fx speech2.wav speech3.wav fade q 0.005 0 0.03 pad 0.02 0.05
   finish "$name" speech3.wav -1
 }
@@ -201,6 +215,12 @@ speak "welldone.mp3" "Well done!"
 speak "wonderful.mp3" "Wonderful!"
 speak "you_are_very_telented.mp3" "You are very talented!"
 speak "you_have_got_skills.mp3" "You have got skills!"
+# One line for each dish, spoken in its finale.
+speak "yummy_cake.mp3" "Yummy cake!"
+speak "yummy_pizza.mp3" "Yummy pizza!"
+speak "yummy_donuts.mp3" "Yummy donuts!"
+speak "yummy_burger.mp3" "Yummy burger!"
+speak "yummy_pancakes.mp3" "Yummy pancakes!"
 
 # ---------------------------------------------------------- taps & panels --
 # Common button tap: a short soft "tick" with a falling pitch.
@@ -526,15 +546,17 @@ fx ef_rev.wav fanfare.wav trim 0 1.5 fade q 0.005 0 0.2
 finish "ending particle.mp3" fanfare.wav -2
 
 # Cheer: children's "yay" and "hooray" over clapping.
-cheer_voice() { # OUT VOICE PITCH WORD DELAY
-  espeak-ng -v "$2" -p "$3" -s 150 -a 150 -w "$TMP/cv_raw.wav" "$4"
-  sx "$TMP/cv_raw.wav" -b 24 "$TMP/cv_rate.wav" rate $SR silence 1 0.01 0.5%
-  at cv_rate.wav "$5" "$1"
+# Four voices from the one natural voice, each lifted to its own child-like
+# pitch and started a little apart, so they sound like a small crowd.
+cheer_voice() { # OUT CENTS WORD DELAY
+  say cv_raw.wav "$3"
+  fx cv_raw.wav cv_pitched.wav pitch "$2" highpass 150
+  at cv_pitched.wav "$4" "$1"
 }
-cheer_voice cv1.wav en-us+Annie 85 "Yaaay!" 0
-cheer_voice cv2.wav en-us+f3 95 "Yaaay!" 0.06
-cheer_voice cv3.wav en-us+f5 80 "Hooray!" 0.12
-cheer_voice cv4.wav en-us+f4 99 "Yay!" 0.03
+cheer_voice cv1.wav 700 "Yaaay!" 0
+cheer_voice cv2.wav 900 "Yay!" 0.06
+cheer_voice cv3.wav 500 "Hooray!" 0.12
+cheer_voice cv4.wav 1100 "Yay!" 0.03
 mix cv_all.wav cv1.wav cv2.wav cv3.wav cv4.wav
 for v in 0 1 2; do
   gen "clap$v.wav" "0.06 whitenoise" sinc "$((800 + v * 300))-$((2600 + v * 500))" \

@@ -85,7 +85,8 @@ void Hand_Indication::HideArrow() {
 
 void Hand_Indication::appriciation() {
   int n = randomInt(1, 11);
-  Audio::instance().playEffect(kPraise[n - 1]);
+  // Bursts come quickly (a slice, a scan): a praise that would talk over the last one is left out.
+  Audio::instance().playVoice(kPraise[n - 1]);
 }
 
 void Hand_Indication::Particle(Vec2 at, float delay, bool finale) {

@@ -30,7 +30,8 @@ class Hand_Indication : public eng::Layer {
   void TapEffect(eng::Vec2 at, float delay, float scale, unsigned int repeats, int angle);
   void HideHand();
   void HideArrow();
-  // Plays one of the eleven praise sounds, chosen at random.
+  // Plays one of the eleven praise sounds, chosen at random, unless the last praise is still
+  // being spoken (then this one is left out: voices never overlap).
   void appriciation();
   // A burst after the delay: the step burst with its sound and a praise, or the finale's stars.
   void Particle(eng::Vec2 at, float delay, bool finale);

@@ -5,10 +5,12 @@
 #include "engine/Director.h"
 #include "engine/ParticleSystem.h"
 #include "engine/UserSettings.h"
+#include "game/kitchen/DishFinale.h"
 #include "game/EffectHelpers.h"
 #include "game/GameApp.h"
 #include "game/GlobalVariables.h"
 #include "game/Plinkad.h"
+#include "game/TapTargets.h"
 #include "game/kitchen/Hand_Indication.h"
 #include "game/screens/LoadingScreen.h"
 #include "game/screens/SettingPanel.h"
@@ -234,7 +236,9 @@ Vec2 KitchenFrame::inParentOf(const Node* node, Vec2 layerPoint) const {
 }
 
 bool KitchenFrame::touches(const Node* node, Vec2 layerPoint) const {
-  return node && node->boundingBox().containsPoint(inParentOf(node, layerPoint));
+  if (!node) return false;
+  if (isTapTarget(node)) return tapHits(node, convertToWorldSpace(layerPoint));  // a finger-sized area
+  return node->boundingBox().containsPoint(inParentOf(node, layerPoint));
 }
 
 void KitchenFrame::hideHint() { hint_->HideHand(); }
@@ -375,6 +379,8 @@ void KitchenFrame::handOverToPanel() {
   dishDone_ = true;
   // The end-of-dish burst.
   finaleBurst();
+  // The dish's finale, under the panel, while the panel waits for the child's tap.
+  if (*look_.finaleDish) DishFinale::play(this, look_.finaleDish, look_.finaleLine, look_.panelZ - 1);
   // The completion panel's next button shows and pulses.
   Sprite* next = panel_->nextButton();
   next->setVisible(true);

@@ -54,6 +54,8 @@ struct KitchenLook {
   bool dummyHitBox = false;         // "Dummy.png" behind the background (burger, pizza)
   Lock lock = Lock::None;
   eng::Vec2 finaleAt{-1, -1};       // where the end-of-dish burst goes ({-1,-1}: the screen's centre)
+  const char* finaleDish = "";      // the finished dish shown big when it is done ("": no finale)
+  const char* finaleLine = "";      // the dish's own spoken line in its finale
 
   // The frame the pizza and burger kitchens share (the pizza background, the slowly pulsing
   // next button that bounces when tapped, the busy lock on every touch event, the drag probe),

@@ -4,6 +4,7 @@ using namespace eng;
 
 ScrollView* addThumbList(Sprite* panel, const ThumbListLook& look) {
   auto scroll = ScrollView::create();
+  scroll->setNudgeWhenShown(true);  // one small nudge as it opens: it scrolls
   scroll->setDirection(look.direction);
   if (look.place == ThumbListLook::Place::Centred) {
     const Size size = panel->contentSize();

@@ -1,6 +1,7 @@
 #pragma once
-// A scrolling list of picture thumbs on a panel, as every kitchen's side panels show them. A
-// list is described by its look (named fields); the colour and decoration panels' lists sit in
+// A scrolling list of picture thumbs on a panel, as every kitchen's side panels show them; each
+// gives one small nudge as it opens, so a child sees that it scrolls. A list is described by
+// its look (named fields); the colour and decoration panels' lists sit in
 // the middle of their panel and bounce, the pizza's and burger's side lists stand on the
 // panel's lower left, start at their top and take no touch until the panel is in.
 #include <functional>

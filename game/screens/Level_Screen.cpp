@@ -12,6 +12,7 @@
 #include "game/Plinkad.h"
 #include "game/ScreenSupport.h"
 #include "game/shop/ShopingView.h"
+#include "game/TapTargets.h"
 
 using namespace eng;
 
@@ -107,13 +108,13 @@ bool Level_Screen::onTouchBegan(const Touch& touch) {
   const Vec2 inPopup = popup_->convertToNodeSpace(touch.location());
   const bool popupOpen = isPopupOpen();
 
-  if (popupOpen && closeButton_->boundingBox().containsPoint(inPopup)) {
+  if (popupOpen && tapHitsInParent(closeButton_, inPopup)) {
     TapSound();
     bounce(closeButton_);
     closePopup();
     return true;
   }
-  if (popupOpen && watchButton_->boundingBox().containsPoint(inPopup)) {
+  if (popupOpen && tapHitsInParent(watchButton_, inPopup)) {
     TapSound();
     bounce(watchButton_);
     Plinkad::setPlinkadRewardListener(this);
@@ -124,7 +125,7 @@ bool Level_Screen::onTouchBegan(const Touch& touch) {
   // so a second tap cannot start a second scene change.
   if (popupOpen || leaving_) return true;
 
-  if (homeButton_->boundingBox().containsPoint(touchPoint)) {
+  if (tapHitsInParent(homeButton_, touchPoint)) {
     TapSound();
     bounce(homeButton_);
     leaving_ = true;
@@ -133,7 +134,7 @@ bool Level_Screen::onTouchBegan(const Touch& touch) {
   }
   for (int n = 1; n <= kLevels; ++n) {
     Sprite* button = levelButtons_[n - 1];
-    if (!button->boundingBox().containsPoint(touchPoint)) continue;
+    if (!tapHitsInParent(button, touchPoint)) continue;
     if (isLocked(n)) {
       TapSound();
       chosenLevel_ = n;

@@ -8,9 +8,11 @@
 #include "game/EffectHelpers.h"
 #include "game/GlobalVariables.h"
 #include "game/screens/Level_Screen.h"
+#include "game/screens/ParentalGate.h"
 #include "game/Plinkad.h"
 #include "game/ScreenSupport.h"
 #include "game/StorePage.h"
+#include "game/TapTargets.h"
 
 using namespace eng;
 
@@ -85,7 +87,7 @@ Vec2 MainScreen::toLayer(const Touch& touch) const { return convertToNodeSpace(t
 
 bool MainScreen::onTouchBegan(const Touch& touch) {
   touchPoint = toLayer(touch);
-  if (playButton_->boundingBox().containsPoint(touchPoint) && playButton_->opacity() == 255) {
+  if (tapHitsInParent(playButton_, touchPoint) && playButton_->opacity() == 255) {
     playButton_->setOpacity(254);  // a second press does nothing
     playButton_->runAction(Sequence::create(EaseBackInOut::create(ScaleTo::create(0.3, 1.15f)), ScaleTo::create(0.3, 1.0f)));
     playBurst_->setPosition(playButton_->position());
@@ -95,17 +97,17 @@ bool MainScreen::onTouchBegan(const Touch& touch) {
     Director::instance().dispatcher().setEnabled(false);
     return true;
   }
-  if (soundButton_->boundingBox().containsPoint(touchPoint)) {
+  if (tapHitsInParent(soundButton_, touchPoint)) {
     soundButton_->runAction(Sequence::create(ScaleTo::create(0.3, 0.85f), ScaleTo::create(0.3, 1.0f)));
     Audio::instance().playEffect("tap button.mp3");
     toggleMusic();
     return true;
   }
-  if (rateButton_->boundingBox().containsPoint(touchPoint) && !background_->isRunningAction()) {
+  if (tapHitsInParent(rateButton_, touchPoint) && !background_->isRunningAction()) {
     background_->runAction(DelayTime::create(1.0));  // ignores further rate taps for 1 s
     Audio::instance().playEffect("tap button.mp3");
     rateButton_->runAction(Sequence::create(ScaleTo::create(0.3, 0.85f), ScaleTo::create(0.3, 1.0f)));
-    System::instance().openURL(storePageUrl());
+    ParentalGate::open(this, [] { System::instance().openURL(storePageUrl()); });  // a grown-up's step
   }
   return true;
 }
@@ -124,7 +126,9 @@ void MainScreen::toggleMusic() {
 }
 
 void MainScreen::onKeyReleased(KeyCode key) {
-  if (key == KeyCode::Back) System::instance().endApplication();
+  if (key != KeyCode::Back) return;
+  if (ParentalGate::closeOver(this)) return;  // the back key shuts an open gate first
+  System::instance().endApplication();
 }
 
 void MainScreen::Redirect() {

@@ -8,8 +8,10 @@
 #include "game/shop/ShopingView.h"
 #include "game/screens/Level_Screen.h"
 #include "game/screens/LoadingScreen.h"
+#include "game/screens/ParentalGate.h"
 #include "game/Plinkad.h"
 #include "game/ScreenSupport.h"
+#include "game/TapTargets.h"
 
 using namespace eng;
 
@@ -90,7 +92,7 @@ void SettingPanel::closePopup() {
 }
 
 bool SettingPanel::onMenuButton(Vec2 point) const {
-  return menuButton_->isVisible() && menuButton_->boundingBox().containsPoint(point);
+  return menuButton_->isVisible() && tapHitsInParent(menuButton_, point);
 }
 
 bool SettingPanel::onMenuButtonTouch(const Touch& touch) {
@@ -106,7 +108,7 @@ bool SettingPanel::onTouchBegan(const Touch& touch) {
   touchPoint = convertToNodeSpace(touch.location());
   if (onMenuButton(touchPoint)) {
     // The menu button's own listener has answered this touch already.
-  } else if (nextButton_->isVisible() && nextButton_->boundingBox().containsPoint(touchPoint)) {
+  } else if (nextButton_->isVisible() && tapHitsInParent(nextButton_, touchPoint)) {
     Director::instance().dispatcher().setEnabled(false);  // until the next screen
     TapSound();
     TapEffect(nextButton_);
@@ -132,7 +134,7 @@ void SettingPanel::OnButtonClick(Button* button, TouchEventKind kind) {
       break;
     case kMoreGames:
       Audio::instance().playEffect("tap button.mp3");
-      Plinkad::showMoreApps();
+      ParentalGate::open(this, [] { Plinkad::showMoreApps(); });  // a grown-up's step
       break;
     case kClose:
       Audio::instance().playEffect("tap button.mp3");
@@ -145,5 +147,6 @@ void SettingPanel::OnButtonClick(Button* button, TouchEventKind kind) {
 
 void SettingPanel::onKeyReleased(KeyCode key) {
   if (key != KeyCode::Back) return;
+  if (ParentalGate::closeOver(this)) return;  // the back key shuts an open gate first
   menuOpen_ ? closePopup() : openPopup();
 }

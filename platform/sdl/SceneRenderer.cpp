@@ -11,6 +11,8 @@
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "engine/text/TextMetrics.h"
+#include "engine/Viewport.h"
+#include "platform/sdl/MarginBackdrop.h"
 #include "platform/sdl/TransitionDrawer.h"
 #include "platform/sdl/TriangleGeometry.h"
 
@@ -42,10 +44,19 @@ void SceneRenderer::updateOutputSize() {
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) w = 1, h = 1;
   outW_ = w;
   outH_ = h;
-  Size design = Director::instance().designSize();
-  sx_ = static_cast<float>(w) / design.width;
-  sy_ = static_cast<float>(h) / design.height;
-  outHf_ = static_cast<float>(h);
+  auto& director = Director::instance();
+  Size design = director.designSize();
+  Viewport v = Viewport::fit({static_cast<float>(w), static_cast<float>(h)}, design, director.fitMode());
+  sx_ = v.scaleX;
+  sy_ = v.scaleY;
+  ox_ = v.offsetX;
+  oy_ = v.offsetY;
+  designH_ = v.design.height;
+  Rect r = v.viewRect();
+  const int x0 = static_cast<int>(std::lround(r.minX())), y0 = static_cast<int>(std::lround(r.minY()));
+  designPixels_ = {x0, y0, std::max(1, static_cast<int>(std::lround(r.maxX())) - x0),
+                   std::max(1, static_cast<int>(std::lround(r.maxY())) - y0)};
+  margins_ = designPixels_.x > 0 || designPixels_.y > 0 || designPixels_.w < w || designPixels_.h < h;
 }
 
 void SceneRenderer::drawDirector() {
@@ -66,9 +77,33 @@ void SceneRenderer::drawTree(Node* root, const SDL_Rect* clip) {
   clips_.clear();
   if (clip) clips_.push_back(*clip);
   SDL_RenderSetClipRect(renderer_, clip);
-  visit(root, Affine{});
+  if (margins_) {
+    drawMargins(root);
+    // The scene shows only inside the design rectangle: what lies beyond it is off screen.
+    SDL_Rect inside = designPixels_;
+    if (clip && !intersect(*clip, designPixels_, inside)) inside = {0, 0, 0, 0};
+    clips_.clear();
+    clips_.push_back(inside);
+    SDL_RenderSetClipRect(renderer_, &clips_.back());
+  }
+  if (clips_.empty() || (clips_.back().w > 0 && clips_.back().h > 0)) visit(root, Affine{});
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneRenderer::drawMargins(Node* root) {
+  for (const Backdrop& backdrop : findBackdrops(root, Director::instance().designSize())) {
+    CachedTexture& tex = textures_.picture(backdrop.sprite->picture());
+    if (!tex.texture) continue;
+    const Rect& b = backdrop.worldBox;
+    Vec2 topLeft = toPixels({b.minX(), b.maxY()}), bottomRight = toPixels({b.maxX(), b.minY()});
+    Rect px{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    Rect cover = coverWindow(px, static_cast<float>(outW_), static_cast<float>(outH_));
+    Color3B c = backdrop.sprite->color();
+    tex.modulate(c.r, c.g, c.b, toByte(backdrop.opacity));
+    copy(tex, nullptr, {cover.minX(), cover.minY(), cover.size.width, cover.size.height}, 0,
+         backdrop.sprite->isFlippedX() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  }
 }
 
 void SceneRenderer::visit(Node* node, const Affine& parentWorld) {
@@ -234,8 +269,9 @@ void SceneRenderer::drawQuad(CachedTexture& tex, const SDL_Rect* source, const R
                              bool mirror, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
   if (world.b == 0 && world.c == 0) {
     // Not turned: the common case needs no square roots or angles.
-    float x0 = (world.a * local.minX() + world.tx) * sx_, x1 = (world.a * local.maxX() + world.tx) * sx_;
-    float y0 = outHf_ - (world.d * local.maxY() + world.ty) * sy_, y1 = outHf_ - (world.d * local.minY() + world.ty) * sy_;
+    float x0 = ox_ + (world.a * local.minX() + world.tx) * sx_, x1 = ox_ + (world.a * local.maxX() + world.tx) * sx_;
+    float y0 = oy_ + (designH_ - (world.d * local.maxY() + world.ty)) * sy_;
+    float y1 = oy_ + (designH_ - (world.d * local.minY() + world.ty)) * sy_;
     int flip = SDL_FLIP_NONE;
     if ((x1 < x0) != mirror) flip |= SDL_FLIP_HORIZONTAL;
     if (y1 < y0) flip |= SDL_FLIP_VERTICAL;

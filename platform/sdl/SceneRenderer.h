@@ -1,7 +1,9 @@
 #pragma once
 // Draws the scene graph onto any SDL_Renderer: the window's, or a software renderer on an
-// SDL_Surface for headless screenshots. The design space is stretched to the renderer's output
-// on each axis (exact fit), y up.
+// SDL_Surface for headless screenshots. The design space is shown in the renderer's output as
+// the director's fit mode says (Viewport.h), y up: kept in proportion and centred, with the
+// scene's background scaled to cover the margins and the scene itself clipped to the design
+// rectangle; or stretched on each axis.
 //
 // Every engine node is drawn: sprites (and buttons) with position, anchor, scale, rotation,
 // opacity, colour and mirror; labels; progress bars and sweeps; particles; scroll views clip
@@ -50,7 +52,7 @@ class SceneRenderer {
   // Clears and draws what the director shows now: the running scene, or both scenes of a
   // transition as it looks at this point. Does not present.
   void drawDirector();
-  // Draws one tree over the current target (no clear), stretched to the output, inside `clip`
+  // Draws one tree over the current target (no clear), fitted to the output, inside `clip`
   // (output pixels) when given.
   void drawTree(Node* root, const SDL_Rect* clip = nullptr);
 
@@ -69,7 +71,9 @@ class SceneRenderer {
   friend class TransitionDrawer;
 
   // Design units (y up) to output pixels (y down).
-  Vec2 toPixels(Vec2 design) const { return {design.x * sx_, outHf_ - design.y * sy_}; }
+  Vec2 toPixels(Vec2 design) const { return {ox_ + design.x * sx_, oy_ + (designH_ - design.y) * sy_}; }
+  // The scene's background scaled to cover the margins around the design rectangle.
+  void drawMargins(Node* root);
   void visit(Node* node, const Affine& parentWorld);
   void drawSelf(Node* node, const Affine& world);
   void drawSprite(const Sprite& sprite, const Affine& world);
@@ -87,7 +91,9 @@ class SceneRenderer {
   std::unique_ptr<TransitionDrawer> transitions_;
   std::vector<DrawCall>* trace_ = nullptr;
   int outW_ = 1, outH_ = 1;
-  float sx_ = 1, sy_ = 1, outHf_ = 1;
+  float sx_ = 1, sy_ = 1, ox_ = 0, oy_ = 0, designH_ = 768;
+  SDL_Rect designPixels_{0, 0, 1, 1};  // the design rectangle in output pixels
+  bool margins_ = false;               // whether the design rectangle leaves part of the output
   // Clip rectangles of the scroll views being drawn, innermost last.
   std::vector<SDL_Rect> clips_;
 };

@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
   std::string error;
   auto o = app::parseCommandLine({"--headless", "--script", "-", "--dump", "out.json", "--data", "/tmp/d", "--size",
-                                  "768x1400", "--seed", "42", "--ads", "nofill", "--shot", "s.png", "--verbose"},
+                                  "768x1400", "--seed", "42", "--ads", "nofill", "--shot", "s.png", "--verbose", "--fit", "exact"},
                                  error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -20,7 +20,32 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o->ads, eng::AdServiceKind::NoFill);
   EXPECT_EQ(o->shot, "s.png");
   EXPECT_TRUE(o->verbose);
+  EXPECT_EQ(o->fit, eng::FitMode::Exact);
   EXPECT_FALSE(o->help);
+}
+
+// The usual --name=value form reads as --name value; a value may itself hold '='.
+TEST(CommandLine, OptionsTakeTheirValueAfterAnEqualsSignToo) {
+  std::string error;
+  auto o = app::parseCommandLine({"--headless", "--size=768x1400", "--seed=7", "--data=/tmp/a=b", "--autoplay",
+                                  "--levels=2-3", "--resources=R1", "--resources", "R2"},
+                                 error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->size, eng::Size(768, 1400));
+  EXPECT_EQ(o->seed, 7u);
+  EXPECT_EQ(o->data, std::filesystem::path("/tmp/a=b"));
+  EXPECT_EQ(o->firstLevel, 2);
+  EXPECT_EQ(o->lastLevel, 3);
+  EXPECT_EQ(o->resources, (std::vector<std::filesystem::path>{"R1", "R2"}));
+}
+
+TEST(CommandLine, VersionIsAskedForAndNamesTheGame) {
+  std::string error;
+  auto o = app::parseCommandLine({"--version"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->version);
+  EXPECT_TRUE(app::versionText().starts_with("cooking ")) << app::versionText();
+  EXPECT_NE(app::usageText().find("--version"), std::string::npos);
 }
 
 TEST(CommandLine, NothingGivenMeansAWindowWithDefaults) {
@@ -29,6 +54,7 @@ TEST(CommandLine, NothingGivenMeansAWindowWithDefaults) {
   ASSERT_TRUE(o);
   EXPECT_FALSE(o->headless);
   EXPECT_FALSE(o->script || o->dump || o->data || o->size || o->seed || o->ads || o->shot);
+  EXPECT_EQ(o->fit, eng::FitMode::Keep);
   EXPECT_EQ(app::defaultAdService(false), eng::AdServiceKind::Desktop);
   EXPECT_EQ(app::defaultAdService(true), eng::AdServiceKind::Script);
 }
@@ -41,6 +67,7 @@ TEST(CommandLine, UnusableOptionsAreRefusedWithAReason) {
   const Case cases[] = {
       {{"--fly"}, "unknown option '--fly'"},
       {{"--script"}, "--script needs a value"},
+      {{"--fit", "stretch"}, "--fit takes keep or exact (got 'stretch')"},
       {{"--size", "big"}, "--size takes WIDTHxHEIGHT in pixels, like 1400x768 (got 'big')"},
       {{"--size", "0x768"}, "--size takes WIDTHxHEIGHT in pixels, like 1400x768 (got '0x768')"},
       {{"--size", "1400x"}, "--size takes WIDTHxHEIGHT in pixels, like 1400x768 (got '1400x')"},
@@ -51,6 +78,10 @@ TEST(CommandLine, UnusableOptionsAreRefusedWithAReason) {
       {{"--data", ""}, "--data needs a folder"},
       {{"--screens", "shots"}, "--screens goes with --autoplay"},
       {{"--autoplay", "--screens", ""}, "--screens needs a folder"},
+      {{"--levels", "2"}, "--levels goes with --autoplay"},
+      {{"--headless=yes"}, "--headless takes no value (got '--headless=yes')"},
+      {{"--size=big"}, "--size takes WIDTHxHEIGHT in pixels, like 1400x768 (got 'big')"},
+      {{"--data="}, "--data needs a folder"},
   };
   for (const auto& c : cases) {
     std::string error;

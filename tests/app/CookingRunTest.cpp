@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/Assets.h"
+#include "engine/Viewport.h"
 #include "tests/app/DumpJson.h"
 #include "tests/app/Subprocess.h"
 
@@ -265,9 +266,10 @@ struct Surface {
   ~Surface() {
     if (s) SDL_FreeSurface(s);
   }
-  // A design point (y up) on a picture of the whole design space.
-  SDL_Color at(float x, float y, float designW, float designH) const {
-    int px = static_cast<int>(x * s->w / designW), py = static_cast<int>((designH - y) * s->h / designH);
+  // A design point (y up) on a picture of the window, shown as `view` places the design space.
+  SDL_Color at(float x, float y, const eng::Viewport& view) const {
+    eng::Vec2 p = view.toView({x, y});
+    int px = std::clamp(static_cast<int>(p.x), 0, s->w - 1), py = std::clamp(static_cast<int>(p.y), 0, s->h - 1);
     Uint32 v = static_cast<Uint32*>(s->pixels)[py * (s->pitch / 4) + px];
     SDL_Color c;
     SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
@@ -292,7 +294,8 @@ struct Piece {
   unsigned expectedColor() const {
     Surface art((eng::Assets::instance().artFolder() / picture).string());
     if (!art.s) return placeholderColor;
-    SDL_Color c = art.at(art.s->w / 2.0f, art.s->h / 2.0f + dy, static_cast<float>(art.s->w), static_cast<float>(art.s->h));
+    const eng::Size whole{static_cast<float>(art.s->w), static_cast<float>(art.s->h)};
+    SDL_Color c = art.at(whole.width / 2, whole.height / 2 + dy, eng::Viewport::fit(whole, whole, eng::FitMode::Exact));
     return static_cast<unsigned>(c.r << 16 | c.g << 8 | c.b);
   }
 };
@@ -301,33 +304,40 @@ TEST(CookingRun, TitleScreenShotsShowItsPiecesWhereTheyBelong) {
   std::filesystem::create_directories(COOKING_ARTIFACTS);
   struct Orientation {
     const char* size;
+    const char* fit;
     const char* file;
     float w, h;
+    eng::Size design;
     std::vector<Piece> pieces;
   };
   // Where the title screen puts them once everything has arrived (3.5 s): title (300, 544),
-  // character (1172, 356) - off the right edge in portrait -, play (654, 196), sound (452, 128);
-  // each looked at below its label.
+  // character (1172, 356) - off the right edge in the stretched portrait design -, play
+  // (654, 196), sound (452, 128); each looked at below its label. Kept in proportion, a phone
+  // held either way shows all of them.
   const Piece title{"title", "MainScreen_Title.png", 300, 544, -120, 0xff6f91};
   const Piece character{"character", "MainScreen_Charecter.png", 1172, 356, -200, 0xf6a96b};
   const Piece play{"play button", "MainScreen_PlayBtn.png", 654, 196, -80, 0x6bcb77};
   const Piece sound{"sound button", "MainScreen_SoundOn.png", 452, 128, -42, 0x4d96ff};
   const Orientation orientations[] = {
-      {"1400x768", "title_landscape.png", 1400, 768, {title, character, play, sound}},
-      {"768x1400", "title_portrait.png", 768, 1400, {title, play, sound}},
+      {"1400x768", "keep", "title_landscape.png", 1400, 768, {1400, 768}, {title, character, play, sound}},
+      {"2340x1080", "keep", "title_wide_phone.png", 2340, 1080, {1400, 768}, {title, character, play, sound}},
+      {"720x1280", "keep", "title_portrait_phone.png", 720, 1280, {1400, 768}, {title, character, play, sound}},
+      {"768x1400", "exact", "title_portrait_exact.png", 768, 1400, {768, 1400}, {title, play, sound}},
   };
   for (const auto& o : orientations) {
     TempFolder dir;
     std::string shot = std::string(COOKING_ARTIFACTS) + "/" + o.file;
     std::filesystem::remove(shot);
-    auto r = runScript(dir, "wait 3.5\nshot " + shot + "\n", {"--size", o.size});
+    auto r = runScript(dir, "wait 3.5\nshot " + shot + "\n", {"--size", o.size, "--fit", o.fit});
+    const eng::Viewport view =
+        eng::Viewport::fit({o.w, o.h}, o.design, o.fit == std::string("exact") ? eng::FitMode::Exact : eng::FitMode::Keep);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     Surface s(shot);
     ASSERT_NE(s.s, nullptr) << "no picture at " << shot;
     EXPECT_EQ(s.s->w, static_cast<int>(o.w));
     EXPECT_EQ(s.s->h, static_cast<int>(o.h));
     for (const auto& p : o.pieces) {
-      SDL_Color c = s.at(p.x, p.y + p.dy, o.w, o.h);
+      SDL_Color c = s.at(p.x, p.y + p.dy, view);
       EXPECT_TRUE(near(c, p.expectedColor())) << o.file << ": the " << p.what << " is not at (" << p.x << ", " << p.y + p.dy
                                     << "): found #" << std::hex << (c.r << 16 | c.g << 8 | c.b);
     }

@@ -240,3 +240,36 @@ TEST(ScrollView, SurvivesDegenerateSizesAndNumbers) {
   EXPECT_EQ(list->innerContainerSize(), Size(100, 100));
   EXPECT_EQ(list->minOffset(), Vec2(0, 0));
 }
+
+// A list that holds more than it shows gives one small nudge once it rests on screen: towards
+// what is hidden and back, once per opening; a list that shows everything stays still.
+TEST(ScrollView, ANudgeWhenItOpensShowsThatTheListScrolls) {
+  ListStage s;
+  s.list->setNudgeWhenShown(true);
+  const Vec2 top = s.list->scrollOffset();
+  s.h.step(ScrollView::kRestFrames + 1);
+  EXPECT_TRUE(s.list->hasNudged());
+  EXPECT_TRUE(s.list->isAutoScrolling());
+  s.h.advance(ScrollView::kNudgeTime);
+  EXPECT_NEAR(s.list->scrollOffset().y, top.y + ScrollView::kNudgeDistance, 1) << "the hidden thumbs come up a little";
+  s.h.advance(ScrollView::kNudgeTime + 0.05f);
+  EXPECT_EQ(s.list->scrollOffset(), top) << "and back to the top";
+  s.h.advance(1);
+  EXPECT_EQ(s.list->scrollOffset(), top) << "once only";
+
+  // Hidden (its panel closed) and shown again: it nudges again.
+  s.list->setVisible(false);
+  s.h.step();
+  EXPECT_FALSE(s.list->hasNudged());
+  s.list->setVisible(true);
+  s.h.step(ScrollView::kRestFrames + 1);
+  EXPECT_TRUE(s.list->hasNudged());
+  EXPECT_TRUE(s.list->isAutoScrolling());
+
+  // A list whose content fits in its view has nothing to hint at.
+  ListStage fits;
+  fits.list->setNudgeWhenShown(true);
+  fits.list->setInnerContainerSize({180, 423});
+  fits.h.step(ScrollView::kRestFrames + 1);
+  EXPECT_FALSE(fits.list->isAutoScrolling());
+}

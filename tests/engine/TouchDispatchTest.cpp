@@ -132,6 +132,59 @@ TEST(TouchDispatch, WindowPixelsAreStretchedToTheDesignSpace) {
   EXPECT_EQ(log, "t.began t.ended ");
 }
 
+// A 20:9 window shows the design rectangle 1080 pixels high and 1969 wide, centred: 185.6
+// pixels of margin on either side, where a touch reaches nothing.
+TEST(TouchDispatch, WindowPixelsMapThroughTheKeptProportionsAndTheMarginsReachNothing) {
+  Harness h({2340, 1080});
+  std::string log;
+  auto scene = Scene::create();
+  Target all{"all", log, {0, 0, 1400, 768}, true};
+  scene->addChild(all.node);
+  h.run(scene);
+  const float scale = 1080.0f / 768, margin = (2340 - 1400 * scale) / 2;
+  Vec2 design = Director::instance().convertToGL({margin + 700 * scale, 540});
+  EXPECT_NEAR(design.x, 700, 1e-2);
+  EXPECT_NEAR(design.y, 384, 1e-2);
+  auto& d = Director::instance().dispatcher();
+  for (Vec2 view : {Vec2{10, 540}, Vec2{2330, 540}, Vec2{margin - 1, 10}}) {
+    d.queueTouch(TouchPhase::Began, view);
+    d.queueTouch(TouchPhase::Ended, view);
+    h.step();
+  }
+  EXPECT_EQ(log, "") << "a touch in the margins reached the scene";
+  d.queueTouch(TouchPhase::Began, {margin + 2, 540});
+  d.queueTouch(TouchPhase::Ended, {margin + 2, 540});
+  h.step();
+  EXPECT_EQ(log, "all.began all.ended ");
+}
+
+struct ViewportCase {
+  const char* what;
+  Size window;
+  FitMode fit;
+  float scaleX, scaleY, offsetX, offsetY;
+};
+TEST(Viewport, KeepsProportionsCentredOrStretchesEachAxis) {
+  const ViewportCase cases[] = {
+      {"design size", {1400, 768}, FitMode::Keep, 1, 1, 0, 0},
+      {"half size", {700, 384}, FitMode::Keep, 0.5f, 0.5f, 0, 0},
+      {"20:9 phone", {2340, 1080}, FitMode::Keep, 1080 / 768.0f, 1080 / 768.0f, (2340 - 1400 * 1080 / 768.0f) / 2, 0},
+      {"4:3 tablet", {2048, 1536}, FitMode::Keep, 2048 / 1400.0f, 2048 / 1400.0f, 0, (1536 - 768 * 2048 / 1400.0f) / 2},
+      {"portrait phone", {720, 1280}, FitMode::Keep, 720 / 1400.0f, 720 / 1400.0f, 0, (1280 - 768 * 720 / 1400.0f) / 2},
+      {"20:9 phone stretched", {2340, 1080}, FitMode::Exact, 2340 / 1400.0f, 1080 / 768.0f, 0, 0},
+  };
+  for (const auto& c : cases) {
+    Viewport v = Viewport::fit(c.window, {1400, 768}, c.fit);
+    EXPECT_FLOAT_EQ(v.scaleX, c.scaleX) << c.what;
+    EXPECT_FLOAT_EQ(v.scaleY, c.scaleY) << c.what;
+    EXPECT_NEAR(v.offsetX, c.offsetX, 1e-3) << c.what;
+    EXPECT_NEAR(v.offsetY, c.offsetY, 1e-3) << c.what;
+    Vec2 back = v.toDesign(v.toView({123, 456}));
+    EXPECT_NEAR(back.x, 123, 1e-3) << c.what;
+    EXPECT_NEAR(back.y, 456, 1e-3) << c.what;
+  }
+}
+
 TEST(TouchDispatch, ATouchReleasedWhileInputIsOffIsCancelledOnceInputIsBack) {
   Fixture f;
   f.front.listener->swallow = true;

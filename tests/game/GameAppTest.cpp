@@ -30,19 +30,29 @@ TEST(Launch, ALaterLaunchKeepsOpenedLevelsAndReopensOneToThree) {
 
 struct WindowCase {
   Size window;
+  FitMode fit;
   Size design;
 };
 class DesignSize : public ::testing::TestWithParam<WindowCase> {};
-TEST_P(DesignSize, FollowsTheWindowsShape) {
-  GameHarness h(GetParam().window);
+// Kept in proportion the game sees its landscape design space in every window, a portrait one
+// too (fitted inside it, so nothing is off screen); only the stretched fit turns portrait.
+TEST_P(DesignSize, FollowsTheFitAndTheWindowsShape) {
+  GameHarness h(GetParam().window, true, GetParam().fit);
   EXPECT_EQ(Director::instance().designSize(), GetParam().design);
   EXPECT_FALSE(isIphone5);  // the fixed design size matches no phone row
 }
 INSTANTIATE_TEST_SUITE_P(Launch, DesignSize,
-                         ::testing::Values(WindowCase{{1400, 768}, {1400, 768}}, WindowCase{{1920, 1080}, {1400, 768}},
-                                           WindowCase{{800, 800}, {768, 1400}}, WindowCase{{768, 1400}, {768, 1400}}),
+                         ::testing::Values(WindowCase{{1400, 768}, FitMode::Keep, {1400, 768}},
+                                           WindowCase{{2340, 1080}, FitMode::Keep, {1400, 768}},
+                                           WindowCase{{800, 800}, FitMode::Keep, {1400, 768}},
+                                           WindowCase{{720, 1280}, FitMode::Keep, {1400, 768}},
+                                           WindowCase{{1400, 768}, FitMode::Exact, {1400, 768}},
+                                           WindowCase{{1920, 1080}, FitMode::Exact, {1400, 768}},
+                                           WindowCase{{800, 800}, FitMode::Exact, {768, 1400}},
+                                           WindowCase{{768, 1400}, FitMode::Exact, {768, 1400}}),
                          [](const auto& param) {
-                           return std::to_string(static_cast<int>(param.param.window.width)) + "x" +
+                           return std::string(fitModeName(param.param.fit)) + "_" +
+                                  std::to_string(static_cast<int>(param.param.window.width)) + "x" +
                                   std::to_string(static_cast<int>(param.param.window.height));
                          });
 
@@ -86,6 +96,7 @@ TEST(NativeEntry, ReplacesAnEarlierApplicationObject) {
   ASSERT_NE(GameApp::instance(), nullptr);
   Director::instance().reset();
   Director::instance().setFrameSize({768, 1400});
+  Director::instance().setFitMode(FitMode::Exact);
   EXPECT_TRUE(GameApp::instance()->applicationDidFinishLaunching());
   h.step();
   EXPECT_EQ(h.screen(), "MainScreen");

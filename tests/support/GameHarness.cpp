@@ -8,7 +8,7 @@
 
 namespace testing_support {
 
-GameHarness::GameHarness(eng::Size window, bool launchNow) : Harness(window) {
+GameHarness::GameHarness(eng::Size window, bool launchNow, eng::FitMode fit) : Harness(window, fit) {
   ads_ = std::make_shared<eng::RecordingAdService>();
   ads_->setClock([] { return eng::Director::instance().time(); });
   eng::setAdService(ads_);
@@ -33,8 +33,10 @@ void GameHarness::launch() {
 
 void GameHarness::relaunch() {
   eng::Size frame = eng::Director::instance().frameSize();
+  eng::FitMode fit = eng::Director::instance().fitMode();
   eng::Director::instance().reset();
   eng::Director::instance().setFrameSize(frame);
+  eng::Director::instance().setFitMode(fit);
   Plinkad::removePlinkadRewardListener();
   cookingNativeShutdown();
   eng::closeUserSettings();

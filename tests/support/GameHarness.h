@@ -11,7 +11,7 @@ namespace testing_support {
 class GameHarness : public Harness {
  public:
   // Launches at once unless `launch` is false (a test may prepare the store first).
-  explicit GameHarness(eng::Size window = {1400, 768}, bool launch = true);
+  explicit GameHarness(eng::Size window = {1400, 768}, bool launch = true, eng::FitMode fit = eng::FitMode::Keep);
   ~GameHarness();
 
   void launch();

@@ -22,11 +22,13 @@ void resetEngine() {
 }
 }  // namespace
 
-Harness::Harness(eng::Size window) {
+Harness::Harness(eng::Size window, eng::FitMode fit) {
   resetEngine();
   auto& d = eng::Director::instance();
   d.setFrameSize(window);
-  d.setDesignResolution(window.width > window.height ? eng::Size{1400, 768} : eng::Size{768, 1400});
+  d.setFitMode(fit);
+  const bool portrait = fit == eng::FitMode::Exact && !(window.width > window.height);
+  d.setDesignResolution(portrait ? eng::Size{768, 1400} : eng::Size{1400, 768});
   char tmpl[] = "/tmp/cooking-test-XXXXXX";
   if (char* made = mkdtemp(tmpl)) dataDir_ = made;
   eng::openUserSettings(dataDir_);

@@ -18,7 +18,9 @@ namespace testing_support {
 
 class Harness : public eng::HeadlessLoop {
  public:
-  explicit Harness(eng::Size window = {1400, 768});
+  // The design space follows the fit mode: always landscape when kept in proportion, portrait
+  // in a window not wider than tall when stretched (exact).
+  explicit Harness(eng::Size window = {1400, 768}, eng::FitMode fit = eng::FitMode::Keep);
   ~Harness();
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;

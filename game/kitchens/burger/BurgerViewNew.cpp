@@ -16,11 +16,13 @@ using namespace eng;
 namespace {
 KitchenLook kitchenLook() {
   KitchenLook look = KitchenLook::pizzaFrame(4, &CountBurgerView, &BurgerViewNew_Hint, &Burger_Setting);
+  look.background = "Burger_BG.png";  // the diner: the burger's own kitchen
+  look.finaleDish = "Finale_Burger.png";
+  look.finaleLine = "yummy_burger.mp3";
   look.pressLock = 1.5f;
   look.finaleAt = {512, 384};
   return look;
 }
-
 }  // namespace
 
 BurgerViewNew::BurgerViewNew() : KitchenFrame(kitchenLook()) {

@@ -118,7 +118,7 @@ void BurgerViewNew::doughBegan(Vec2 point) {
     cutButter();
   } else if (door_->opacity() == kReady && touches(door_, point)) {
     openDoor();
-  } else if (machineButton_->opacity() == kReady && kButtonArea.containsPoint(point)) {
+  } else if (machineButton_->opacity() == kReady && (touches(machineButton_, point) || kButtonArea.containsPoint(point))) {
     pressButton();
   }
 }

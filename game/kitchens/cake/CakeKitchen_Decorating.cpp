@@ -39,7 +39,9 @@ void CakeKitchen::buildDecorating(Layer* root, const DecorLook& look) {
   d.mainPanel = createSprite(root, "SCV_V4ColorPanel.png", kPanelAt, 0, 0, 0);
   d.subPanel = createSprite(root, "SCV_V4ColorPanel.png", kPanelAt, 0, 0, 0);
   Size sub = d.subPanel->contentSize();
-  d.closeButton = createSprite(d.subPanel, "SCV_PanelClose.png", {sub.width - 10, sub.height - 10}, 1, 1, 5);
+  // The close button in the panel's top corner, wholly on screen (the panel reaches within 23
+  // units of the screen's right edge and 15 of its top), over the strip above the item list.
+  d.closeButton = createSprite(d.subPanel, "SCV_PanelClose.png", {sub.width - 46, sub.height - 45}, 1, 1, 5);
 
   d.mainScroll = addVerticalList(d.mainPanel, kMainListHeight);
   const float mainX = d.mainScroll->viewSize().width / 2;

@@ -28,7 +28,9 @@ KitchenLook kitchenLook() {
           .press = L::Press::Pulse,
           .pressLock = 1.5f,
           .lock = L::Lock::InputSwitch,
-          .finaleAt = {512, 384}};
+          .finaleAt = {512, 384},
+          .finaleDish = "Finale_Donut.png",
+          .finaleLine = "yummy_donuts.mp3"};
 }
 
 

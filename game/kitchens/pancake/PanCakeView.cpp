@@ -3,7 +3,13 @@
 #include "game/GlobalVariables.h"
 
 namespace {
-KitchenLook kitchenLook() { return KitchenLook::cakeFrame(5, &PCV_WhichView, &PanCakeView_Hint, &PanCake_Setting); }
+KitchenLook kitchenLook() {
+  KitchenLook look = KitchenLook::cakeFrame(5, &PCV_WhichView, &PanCakeView_Hint, &PanCake_Setting);
+  look.background = "PanCake_BG.png";  // the breakfast corner: the pancakes' own kitchen
+  look.finaleDish = "Finale_Pancake.png";
+  look.finaleLine = "yummy_pancakes.mp3";
+  return look;
+}
 }  // namespace
 
 // Butter, oven and batter as in the sweet cake kitchen (the loading screen between the oven and

@@ -22,6 +22,8 @@ using namespace eng;
 namespace {
 KitchenLook kitchenLook() {
   KitchenLook look = KitchenLook::pizzaFrame(2, &CountPizzaView, &PizzaView_Hint, &Pizza_Setting);
+  look.finaleDish = "Finale_Pizza.png";
+  look.finaleLine = "yummy_pizza.mp3";
   look.pressLock = 0.5f;
   return look;
 }

@@ -70,6 +70,8 @@ void ServingStage::nextInLayer() {
     part->setLocalZOrder(5);
     part->runAction(Spawn::create(ScaleTo::create(0.5, 1.0f), MoveTo::create(0.5, served)));
   }
+  // The pizza is served on the plate: its wooden peel goes back to the oven, out of sight.
+  toppings().view().peel->runAction(FadeOut::create(0.5));
   toppings().oven().oven->runAction(MoveBy::create(0.5, {PizzaView::kOffstage, 0}));
   Sprite* panel = s.panel;
   toppings().oven().door->runAction(Sequence::create(MoveBy::create(0.5, {PizzaView::kOffstage, 0}), CallFunc::create([this, panel] {

@@ -73,7 +73,8 @@ void ToppingsStage::ovenBegan(Vec2 point) {
     t.home = t.base->position();
   } else if (PizzaView::isReady(o.door) && kitchen().touches(o.door, point)) {
     closeDoor();
-  } else if (o.button->opacity() == PizzaView::kReady && PizzaView::kOvenButton.containsPoint(point)) {
+  } else if (o.button->opacity() == PizzaView::kReady &&
+             (kitchen().touches(o.button, point) || PizzaView::kOvenButton.containsPoint(point))) {
     pressOvenButton();
   }
 }

@@ -3,7 +3,12 @@
 #include "game/GlobalVariables.h"
 
 namespace {
-KitchenLook kitchenLook() { return KitchenLook::cakeFrame(1, &SCV_WhichView, &SweetCake_Hint, &SweetCake_Setting); }
+KitchenLook kitchenLook() {
+  KitchenLook look = KitchenLook::cakeFrame(1, &SCV_WhichView, &SweetCake_Hint, &SweetCake_Setting);
+  look.finaleDish = "Finale_Cake.png";
+  look.finaleLine = "yummy_cake.mp3";
+  return look;
+}
 }  // namespace
 
 SweetCakeView::SweetCakeView() : CakeKitchen(kitchenLook()) {

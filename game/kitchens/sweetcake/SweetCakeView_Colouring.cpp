@@ -27,7 +27,8 @@ void SweetCakeView::createView4() {
   hintStep_ = 1;
   c.bigBowl = createSprite(root, "SCV_V3Bowl0.png", kBigBowlHome + Vec2{slideOffset_, 0}, 1, 1, 3);
   c.bigBowlFront = addAtCorner(c.bigBowl, "SCV_V3Bowl1.png", 1);
-  c.bigBowlBatter = addAtCorner(c.bigBowl, "SCV_V3BowlMix_Anim5.png", 0);
+  // The batter lies in the bowl where the batter stage left it, its near half behind the front.
+  c.bigBowlBatter = addAtCentre(c.bigBowl, "SCV_V3BowlMix_Anim5.png", 0);
 
   c.stream = createSprite(root, "SCV_V3MilkBox_MilkAnim0.png", kParked, 1, 0.6f, 4);
   c.stream->setIgnoreAnchorPointForPosition(true);

@@ -29,6 +29,7 @@ TEST_F(LargeFrame, ASkewedLargePictureShowsItsOwnPixelsAtEveryFrameSize) {
   writePicture("big.png", 1024, 1024, kRed, kBlue);
   for (const FrameCase& f : kFrames) {
     eng::Director::instance().reset();
+    eng::Director::instance().setFitMode(eng::FitMode::Exact);  // stretched: the largest triangles
     const eng::Size design = designFor(f);
     setSizes({static_cast<float>(f.width), static_cast<float>(f.height)}, design);
     eng::Layer* layer = runScene();

@@ -73,6 +73,7 @@ TEST_F(SpriteDrawing, TheAnchorIsThePivotAndTheCornerOfPlacement) {
 }
 
 TEST_F(SpriteDrawing, ExactFitStretchesEachAxisOnItsOwn) {
+  eng::Director::instance().setFitMode(eng::FitMode::Exact);
   setSizes({700, 768}, {1400, 768});  // half as wide: x squeezed, y kept
   eng::Layer* layer = runScene();
   add(layer, "halves.png", {200, 100})->setAnchorPoint({0.5f, 0.5f});

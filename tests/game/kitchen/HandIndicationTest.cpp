@@ -132,8 +132,10 @@ TEST(Praise, EverySoundIsPlayedAboutEquallyOften) {
   seedRandom(12345);
   const int draws = 11000;
   for (int i = 0; i < draws; ++i) o.hint->appriciation();
+  // All at one moment: the first is spoken, the others left out; each is still chosen.
   std::map<std::string, int> counts;
-  for (auto& p : o.h.effectsPlayed()) ++counts[p];
+  for (auto& e : o.h.audioEvents())
+    if (e.kind == "effect" || e.kind == "voice-skipped") ++counts[e.name];
   ASSERT_EQ(counts.size(), kPraise.size());
   double expected = draws / 11.0, chi2 = 0;
   for (auto& name : kPraise) {
@@ -141,4 +143,34 @@ TEST(Praise, EverySoundIsPlayedAboutEquallyOften) {
     chi2 += (counts[name] - expected) * (counts[name] - expected) / expected;
   }
   EXPECT_LT(chi2, 29.59);  // 10 degrees of freedom, p = 0.001
+}
+
+// Step bursts come per slice and per scan, quicker than a praise is spoken: a praise that would
+// start while the last one still plays is left out, its burst and burst sound still come.
+TEST(Praise, APraiseThatWouldTalkOverTheLastOneIsLeftOutButItsBurstStillPlays) {
+  Overlay o;
+  auto praisesPlayed = [&] {
+    std::vector<const AudioEvent*> out;
+    for (auto& e : o.h.audioEvents())
+      if (e.kind == "effect" && std::count(kPraise.begin(), kPraise.end(), e.name)) out.push_back(&e);
+    return out;
+  };
+  o.hint->Particle({200, 200}, 0, false);
+  o.h.advance(0.1);
+  ASSERT_EQ(praisesPlayed().size(), 1u);
+  const double length = praisesPlayed().front()->length;
+  ASSERT_GT(length, 0.3) << "the praise's length is not known";
+  o.hint->Particle({300, 200}, 0, false);  // well inside the first praise
+  o.h.advance(0.1);
+  auto played = o.h.effectsPlayed();
+  EXPECT_EQ(std::count(played.begin(), played.end(), "tool_particle.mp3"), 2);
+  EXPECT_EQ(praisesPlayed().size(), 1u) << "a second praise talked over the first";
+  EXPECT_GT(o.hint->stepBurst()->liveParticleCount(), 0u);
+
+  o.h.advance(length);  // the first one has ended
+  o.hint->Particle({400, 200}, 0, false);
+  o.h.advance(0.1);
+  auto praises = praisesPlayed();
+  ASSERT_EQ(praises.size(), 2u);
+  EXPECT_GE(praises[1]->time, praises[0]->time + praises[0]->length);
 }

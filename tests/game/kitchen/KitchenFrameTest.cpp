@@ -5,6 +5,7 @@
 
 #include "engine/UserSettings.h"
 #include "game/kitchens/burger/BurgerViewNew.h"
+#include "game/kitchen/DishFinale.h"
 #include "game/kitchens/donut/DonutView.h"
 #include "game/GlobalVariables.h"
 #include "game/kitchen/Hand_Indication.h"
@@ -13,6 +14,7 @@
 #include "game/screens/SettingPanel.h"
 #include "game/shop/ShopingView.h"
 #include "game/kitchens/sweetcake/SweetCakeView.h"
+#include "tests/game/screens/ParentalGateSupport.h"
 #include "tests/support/GameHarness.h"
 
 using namespace eng;
@@ -128,12 +130,14 @@ TEST_P(EveryScreen, TheMenusLevelSelectButtonLeavesThroughAFade) {
   EXPECT_TRUE(s.h.waitForScreen("Level_Screen", 2));
 }
 
-TEST_P(EveryScreen, TheMoreGamesButtonAsksForTheMoreGamesPage) {
+TEST_P(EveryScreen, TheMoreGamesButtonAsksForTheMoreGamesPageOnceAGrownUpPassesTheGate) {
   OnScreen s(GetParam());
   s.h.back();
   s.h.advance(0.3);
   s.h.ads().clearCalls();
   s.h.tap({1300, 200});
+  EXPECT_EQ(s.h.adMethods(), std::vector<std::string>{}) << "a link out opened without the gate";
+  ASSERT_TRUE(answerGate(s.h));
   EXPECT_EQ(s.h.adMethods(), std::vector<std::string>{"moreApps"});
   EXPECT_EQ(s.h.screen(), GetParam().name);
 }
@@ -170,6 +174,8 @@ struct HandOverCase {
   int levelAfter;
   bool shopping;
   int storedLevel;  // 0: none
+  const char* dish;  // the finale's dish picture
+  const char* line;  // the finale's spoken line
 };
 class HandOver : public ::testing::TestWithParam<HandOverCase> {};
 TEST_P(HandOver, MovesTheSharedStateOnAndPulsesThePanelsNextButton) {
@@ -189,10 +195,41 @@ TEST_P(HandOver, MovesTheSharedStateOnAndPulsesThePanelsNextButton) {
   auto played = s.h.effectsPlayed();
   EXPECT_NE(std::find(played.begin(), played.end(), "ending particle.mp3"), played.end());
 }
+
+// The dish's finale: the dish big, the chef, the cheer and the dish's line, under the panel, whose
+// buttons stay where the frame put them and answer; it stores nothing and goes by itself.
+TEST_P(HandOver, ShowsTheDishsFinaleUnderThePanelAndLetsItGoByItself) {
+  const auto& c = GetParam();
+  OnScreen s(kScreens[c.index]);
+  const Vec2 menuAt = s.panel()->menuButton()->position(), nextAt = s.panel()->nextButton()->position();
+  s.frame->handOverToPanel();
+  auto* finale = dynamic_cast<DishFinale*>(s.h.findByClass("DishFinale"));
+  ASSERT_NE(finale, nullptr);
+  EXPECT_EQ(finale->parent(), s.frame);
+  EXPECT_LT(finale->localZOrder(), s.panel()->localZOrder());
+  EXPECT_EQ(finale->dish()->picture(), c.dish);
+  EXPECT_EQ(finale->chef()->picture(), DishFinale::kChef);
+  s.h.advance(DishFinale::kLineDelay + 0.1f);
+  auto played = s.h.effectsPlayed();
+  auto cheer = std::find(played.begin(), played.end(), DishFinale::kCheer);
+  auto line = std::find(played.begin(), played.end(), c.line);
+  ASSERT_NE(cheer, played.end());
+  ASSERT_NE(line, played.end());
+  EXPECT_LT(cheer - played.begin(), line - played.begin());
+  EXPECT_GT(finale->dish()->scale(), 0.9f);
+  EXPECT_EQ(s.panel()->menuButton()->position(), menuAt);
+  EXPECT_EQ(s.panel()->nextButton()->position(), nextAt);
+  EXPECT_TRUE(s.panel()->nextButton()->isVisible());
+  s.h.advance(DishFinale::kShowSeconds + DishFinale::kFadeSeconds);
+  EXPECT_TRUE(finale->isOver());
+  EXPECT_FALSE(finale->isVisible());
+}
 INSTANTIATE_TEST_SUITE_P(Frame, HandOver,
-                         ::testing::Values(HandOverCase{0, 4, 5, true, 4}, HandOverCase{1, 2, 3, true, 0},
-                                           HandOverCase{2, 3, 4, true, 0}, HandOverCase{3, 5, 0, false, 5},
-                                           HandOverCase{4, 1, 2, true, 0}),
+                         ::testing::Values(HandOverCase{0, 4, 5, true, 4, "Finale_Burger.png", "yummy_burger.mp3"},
+                                           HandOverCase{1, 2, 3, true, 0, "Finale_Pizza.png", "yummy_pizza.mp3"},
+                                           HandOverCase{2, 3, 4, true, 0, "Finale_Donut.png", "yummy_donuts.mp3"},
+                                           HandOverCase{3, 5, 0, false, 5, "Finale_Pancake.png", "yummy_pancakes.mp3"},
+                                           HandOverCase{4, 1, 2, true, 0, "Finale_Cake.png", "yummy_cake.mp3"}),
                          [](const auto& param) { return std::string(kScreens[param.param.index].name); });
 
 TEST(Supermarket, NextLeadsToTheLoadingScreenAndTheChosenKitchen) {

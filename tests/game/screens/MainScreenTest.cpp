@@ -4,6 +4,7 @@
 #include "engine/Audio.h"
 #include "game/GlobalVariables.h"
 #include "game/screens/MainScreen.h"
+#include "tests/game/screens/ParentalGateSupport.h"
 #include "tests/support/GameHarness.h"
 
 using namespace eng;
@@ -66,11 +67,13 @@ TEST(TitleScreen, MusicOffSurvivesAVisitToTheNextScreenAndBack) {
 
 TEST(TitleScreen, TheSoundButtonAnswersWhileItIsStillSlidingIn) {
   GameHarness h;
-  h.advance(2.5);  // half way up
+  h.advance(2.0);
   Node* button = h.findByPicture("MainScreen_SoundOn.png");
+  // On its way up, once its middle has come on screen (a touch below the screen cannot happen).
+  for (int i = 0; i < 60 && button->position().y <= 10; ++i) h.step();
   Vec2 now = button->position();
-  ASSERT_GT(now.y, -500);
-  ASSERT_LT(now.y, 128);
+  ASSERT_GT(now.y, 10);
+  ASSERT_LT(now.y, 120);
   h.tap(now);
   EXPECT_EQ(sound, 1);
   EXPECT_FLOAT_EQ(Audio::instance().backgroundMusicVolume(), 0);
@@ -88,16 +91,33 @@ TEST(TitleScreen, TheBackKeyEndsTheApplication) {
   EXPECT_TRUE(Director::instance().hasEnded());
 }
 
-TEST(TitleScreen, RateButtonOpensTheStorePageOnceASecond) {
+TEST(TitleScreen, RateButtonOpensTheStorePageThroughTheGrownUpsGateOnceASecond) {
   GameHarness h;
   Node* rate = h.findByPicture("MainScreen_RateBtn.png");
   rate->setPosition(844, 300);  // nothing brings it on screen; a test can
   h.step();
   h.tap({844, 300});
-  h.tap({844, 300});
+  EXPECT_TRUE(h.openedUrls().empty()) << "the store page opened without the gate";
+  ASSERT_TRUE(answerGate(h));
   ASSERT_EQ(h.openedUrls().size(), 1u);
   EXPECT_EQ(h.openedUrls()[0].rfind("https://", 0), 0u);
+  h.tap({844, 300});  // within the second: no gate, nothing
+  EXPECT_EQ(openGate(h), nullptr);
   h.advance(1.1);
   h.tap({844, 300});
+  ASSERT_TRUE(answerGate(h));
   EXPECT_EQ(h.openedUrls().size(), 2u);
+}
+
+TEST(TitleScreen, TheBackKeyShutsAnOpenGateBeforeItEndsTheApplication) {
+  GameHarness h;
+  h.findByPicture("MainScreen_RateBtn.png")->setPosition(844, 300);
+  h.step();
+  h.tap({844, 300});
+  ASSERT_NE(openGate(h), nullptr);
+  h.back();
+  h.step();
+  EXPECT_EQ(openGate(h), nullptr);
+  EXPECT_FALSE(Director::instance().hasEnded());
+  EXPECT_TRUE(h.openedUrls().empty());
 }

@@ -2,6 +2,8 @@
 // stirrer mixes the dough.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Assets.h"
 #include "engine/ParticleSystem.h"
 #include "tests/game/kitchens/pizza/PizzaViewTestSupport.h"
@@ -11,6 +13,11 @@ using pizza_test::handSlides;
 using pizza_test::lastStopAll;
 using pizza_test::PizzaKitchen;
 using pizza_test::stoppedInFrame;
+
+namespace {
+// The bottom of the main bowl's opening, where the poured ingredients lie.
+constexpr float kBowlOpeningBottom = 270;
+}  // namespace
 
 
 TEST(PizzaDough, TheFlourComesInFirstAndOnlyOnceItHasArrivedCanItBePicked) {
@@ -56,7 +63,19 @@ TEST(PizzaDough, EachToolPoursItsIngredientThenTheNextToolComesIn) {
     if (p.stream) {
       EXPECT_TRUE((k.doughStage().view().*p.stream)->isActive());
     }
-    k.h.advance(1.5);
+    // What pours lands in the bowl's opening and stops there: no grain or drop falls past it
+    // to the counter.
+    float lowest = 1e9f;
+    for (int frame = 0; frame < 90; ++frame) {
+      k.h.advance(1.0f / 60);
+      if (!p.stream) continue;
+      const ParticleSystem* stream = k.doughStage().view().*p.stream;
+      for (const Particle& grain : stream->particles()) lowest = std::min(lowest, stream->particleWorldPosition(grain).y);
+    }
+    if (p.stream) {
+      EXPECT_LT(lowest, 1e9f) << "something was poured";
+      EXPECT_GE(lowest, kBowlOpeningBottom);
+    }
     EXPECT_GT(k.doughStage().bowlItem(t)->opacity(), 100);
     EXPECT_LT(k.doughStage().bowlItem(t)->opacity(), 255);
     int bursts = k.played("tool_particle.mp3");

@@ -155,6 +155,9 @@ TEST(SweetCakeBaking, TheBatterListScrollsUnderADragThatStartsOnAThumbWithoutPou
   Baking k;
   k.oil();
   ScrollView* list = k.s().scroll;
+  // The list opens with its small nudge and comes back to its start.
+  k.h.advance(2 * ScrollView::kNudgeTime + 0.1f);
+  EXPECT_TRUE(list->hasNudged());
   EXPECT_EQ(list->scrollOffset(), Vec2(0, 0));
   Button* thumb = k.view->colourThumb(2);
   const Vec2 from = Kitchen::at(thumb);

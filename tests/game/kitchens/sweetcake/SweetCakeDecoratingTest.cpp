@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/UserSettings.h"
 #include "game/screens/SettingPanel.h"
+#include "game/TapTargets.h"
 #include "tests/game/kitchens/sweetcake/SweetCakeTest.h"
 
 using namespace eng;
@@ -35,6 +36,25 @@ TEST(SweetCakeDecorating, TheCakeStandsInTheStoredColoursAndAMissingOrStrangeOne
   EXPECT_EQ(k.view->selectedCategory(), -1);
   EXPECT_FALSE(k.handShown());
   EXPECT_EQ(sweet_cake_test::missingFiles(), std::vector<std::string>{});
+}
+
+// The item panel's close button lies wholly on the screen, and a small finger that lands just
+// beside its picture still closes the panel.
+TEST(SweetCakeDecorating, TheCloseButtonIsWhollyOnScreenAndAnswersAFingerBesideIt) {
+  Decorating k;
+  const auto& s = k.s();
+  k.openCategory(1);
+  ASSERT_FLOAT_EQ(s.subPanel->scale(), 1.0f);
+  const Rect box = worldBoxOf(s.closeButton);
+  EXPECT_GE(box.minX(), 0);
+  EXPECT_LE(box.maxX(), 1400);
+  EXPECT_GE(box.minY(), 0);
+  EXPECT_LE(box.maxY(), 768);
+  const Vec2 beside{box.minX() - 5, box.midY()};  // outside the 80-wide picture, inside the 100-wide area
+  k.h.tap(beside);
+  k.h.advance(0.7);
+  EXPECT_FLOAT_EQ(s.subPanel->scale(), 0.0f) << "a tap just beside the close button did not close the panel";
+  EXPECT_FLOAT_EQ(s.mainPanel->scale(), 1.0f);
 }
 
 TEST(SweetCakeDecorating, ACategoryOpensItsItemsAndReopeningItGreysTheItemOnTheCake) {

@@ -1,0 +1,107 @@
+// Every window shape a child's device has: the design rectangle keeps its proportions, centred;
+// the margins show the scene's background, never black and never an object lying outside the
+// design rectangle; the stretched fit is still there when asked for.
+#include <gtest/gtest.h>
+
+#include "engine/Sprite.h"
+#include "tests/app/render/RenderFixture.h"
+
+namespace render_test {
+namespace {
+
+struct WindowCase {
+  const char* what;
+  float width, height;
+};
+const WindowCase kWindows[] = {{"design size", 1400, 768},   {"20:9 phone", 2340, 1080}, {"4:3 tablet", 2048, 1536},
+                               {"portrait phone", 1080, 1920}, {"small portrait phone", 720, 1280}};
+
+constexpr Rgb kGreen{0, 255, 0};
+
+class KeptProportions : public RenderFixture {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    writePicture("sky.png", 1400, 768, kBlue, kBlue);
+    writePicture("square.png", 200, 200, kRed, kRed);
+    writePicture("outside.png", 100, 100, kGreen, kGreen);
+  }
+  // A scene with a background over the whole design rectangle, a square in its middle and a
+  // picture just beyond its right edge.
+  void build(float windowW, float windowH) {
+    eng::Director::instance().reset();
+    setSizes({windowW, windowH}, {1400, 768});
+    eng::Layer* layer = runScene();
+    auto sky = eng::Sprite::create("sky.png");
+    sky->setPosition(700, 384);
+    layer->addChild(sky, -1);
+    auto square = eng::Sprite::create("square.png");
+    square->setPosition(700, 384);
+    layer->addChild(square);
+    auto outside = eng::Sprite::create("outside.png");
+    outside->setPosition(1460, 384);
+    layer->addChild(outside);
+  }
+  // The extent of the red pixels on the surface.
+  SDL_Rect redBox() const {
+    SDL_Surface* s = shot_.surface();
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y)
+      for (int x = 0; x < s->w; ++x) {
+        Uint8 r, g, b;
+        SDL_GetRGB(static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x], s->format, &r, &g, &b);
+        if (r > 200 && g < 60 && b < 60) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  }
+  Rgb pixel(int x, int y) const {
+    SDL_Surface* s = shot_.surface();
+    Uint8 r, g, b;
+    SDL_GetRGB(static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x], s->format, &r, &g, &b);
+    return {r, g, b};
+  }
+};
+
+TEST_F(KeptProportions, ASquareStaysSquareAndCentredInEveryWindow) {
+  for (const auto& w : kWindows) {
+    build(w.width, w.height);
+    draw();
+    SDL_Rect box = redBox();
+    ASSERT_GT(box.w, 0) << w.what << ": the square is not drawn";
+    const double ratio = static_cast<double>(box.w) / box.h;
+    EXPECT_NEAR(ratio, 1.0, 0.01) << w.what << ": drawn " << box.w << " x " << box.h;
+    EXPECT_NEAR(box.x + box.w / 2.0, w.width / 2, 2) << w.what;
+    EXPECT_NEAR(box.y + box.h / 2.0, w.height / 2, 2) << w.what;
+  }
+}
+
+TEST_F(KeptProportions, TheMarginsShowTheBackgroundAndNothingBeyondTheDesignRectangle) {
+  for (const auto& w : kWindows) {
+    build(w.width, w.height);
+    draw();
+    const eng::Viewport v = eng::Director::instance().viewport();
+    const eng::Rect r = v.viewRect();
+    // Look in the middle of each margin there is (left and right, or above and below).
+    std::vector<std::pair<int, int>> marginPoints;
+    if (r.minX() >= 4) marginPoints = {{static_cast<int>(r.minX() / 2), static_cast<int>(w.height / 2)},
+                                       {static_cast<int>((r.maxX() + w.width) / 2), static_cast<int>(w.height / 2)}};
+    if (r.minY() >= 4) marginPoints = {{static_cast<int>(w.width / 2), static_cast<int>(r.minY() / 2)},
+                                       {static_cast<int>(w.width / 2), static_cast<int>((r.maxY() + w.height) / 2)}};
+    for (auto [x, y] : marginPoints) EXPECT_TRUE(close(pixel(x, y), kBlue)) << w.what << " at " << x << ", " << y << ": " << pixel(x, y);
+    // The picture past the right edge of the design rectangle shows nowhere.
+    const int right = std::min(static_cast<int>(w.width) - 1, static_cast<int>(r.maxX()) + 20);
+    EXPECT_FALSE(close(pixel(right, static_cast<int>(w.height / 2)), kGreen)) << w.what << ": an object off screen shows in the margin";
+  }
+}
+
+TEST_F(KeptProportions, TheExactFitStillStretchesEachAxisToTheWindow) {
+  build(2340, 1080);
+  eng::Director::instance().setFitMode(eng::FitMode::Exact);
+  draw();
+  SDL_Rect box = redBox();
+  EXPECT_NEAR(box.w, 200 * 2340 / 1400.0, 2);
+  EXPECT_NEAR(box.h, 200 * 1080 / 768.0, 2);
+}
+
+}  // namespace
+}  // namespace render_test
