@@ -1,7 +1,7 @@
 # The files of a resource folder that the game reads: sounds, particle files, the picture
 # manifest and the game's own fonts. Not the picture catalogue and drawings in art/ (the art
 # build's sources, drawn into the art folder) nor the folder's README. The desktop install
-# (50-app.cmake) and the Android app's assets (cmake/android/GameAssets.cmake) take these.
+# (app/CMakeLists.txt) and the Android app's assets (cmake/android/GameAssets.cmake) take these.
 set(COOKING_GAME_FILE_GLOBS *.mp3 *.plist manifest/*.txt fonts/*.ttf fonts/*.otf)
 
 # Sets `out` to those files of `resources`, relative to it, sorted.

@@ -5,8 +5,17 @@ if(NOT TARGET cooking)
   return()
 endif()
 
-file(GLOB APP_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/*.cpp)
-add_executable(app_tests ${APP_TESTS})
+add_executable(app_tests
+  app/CommandLineTest.cpp
+  app/CookingRunTest.cpp
+  app/CookingTellsWhatWentWrongTest.cpp
+  app/DumpJson.cpp
+  app/HostAdServiceTest.cpp
+  app/JsonWriterTest.cpp
+  app/ResourceFolderTest.cpp
+  app/ScriptLineTest.cpp
+  app/Subprocess.cpp
+  app/WholeGameRunTest.cpp)
 find_package(nlohmann_json 3 REQUIRED)
 target_link_libraries(app_tests PRIVATE app_lib test_support nlohmann_json::nlohmann_json GTest::gtest_main)
 add_dependencies(app_tests cooking)
@@ -16,8 +25,15 @@ target_compile_definitions(app_tests PRIVATE COOKING_EXE="$<TARGET_FILE:cooking>
 cooking_discover_tests(app_tests PROPERTIES LABELS app TIMEOUT 300)
 
 # The renderer and the desktop pieces, on a software surface and SDL's dummy drivers.
-file(GLOB RENDER_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/render/*.cpp)
-add_executable(render_tests ${RENDER_TESTS} ${CMAKE_CURRENT_SOURCE_DIR}/app/Subprocess.cpp)
+add_executable(render_tests
+  app/render/ClipLengthAgreementTest.cpp
+  app/render/DesktopPiecesTest.cpp
+  app/render/KeptProportionsTest.cpp
+  app/render/LargeFrameTest.cpp
+  app/render/RenderFixture.cpp
+  app/render/SpriteDrawingTest.cpp
+  app/render/TransitionDrawingTest.cpp
+  app/Subprocess.cpp)
 target_link_libraries(render_tests PRIVATE platform_sdl platform_headless GTest::gtest_main)
 target_include_directories(render_tests PRIVATE ${CMAKE_SOURCE_DIR})
 add_dependencies(render_tests cooking)

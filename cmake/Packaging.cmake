@@ -1,7 +1,7 @@
 # What a desktop install needs beside the program and its files: the menu entry, its icon (the
 # title screen's chef, drawn from the picture art), the AppStream metadata software centres
 # read, the man page and the licences. All named after the app's id (COOKING_APP_ID, from
-# android/gradle.properties: 20-game.cmake).
+# android/gradle.properties: the top-level CMakeLists.txt).
 if(ANDROID OR NOT TARGET cooking)
   return()
 endif()
