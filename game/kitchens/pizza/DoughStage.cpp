@@ -145,30 +145,14 @@ void DoughStage::pourStep(int k) {
 // --- Stirring (tool 5).
 
 void DoughStage::stir(Vec2 point) {
-  Sprite* probe = kitchen().dummy();
-  probe->setPosition(point.x, point.y - kStirTipBelowFinger);
-  if (!kitchen().tools_.probeTouches(kStirArea)) {
-    if (probe->tag() == 1) {
-      probe->setTag(0);
-      Audio::instance().stopAllEffects();
-    }
-    return;
-  }
-  probe->setTag(1);
-  // The probe's wait paces the sound and the mixing animation: at most once every 0.8 s.
-  if (!probe->isRunningAction()) {
-    probe->runAction(DelayTime::create(0.8));
-    Audio::instance().playEffect("mix.mp3");
-    view_.dough->runAction(Animate::create(doughMix_));
-  }
-  if (view_.dough->opacity() != PizzaView::kReady) {
-    for (Sprite* item : view_.bowlItems) item->setOpacity(static_cast<uint8_t>(std::max(0, item->opacity() - 3)));
-    view_.dough->setOpacity(static_cast<uint8_t>(std::min(255, view_.dough->opacity() + 3)));
-  }
-  if (view_.dough->opacity() >= 250) {
-    view_.dough->setOpacity(PizzaView::kReady);
-    if (kitchen().progress_++ >= kStirEventsToFinish - 1) stirringDone();
-  }
+  const PizzaView::Stirring stirring{.area = kStirArea,
+                                     .soundPause = 0.8,
+                                     .sound = "mix.mp3",
+                                     .mix = view_.dough,
+                                     .animation = doughMix_,
+                                     .items = view_.bowlItems,
+                                     .movesToFinish = kStirEventsToFinish};
+  if (kitchen().stirMove({point.x, point.y - kStirTipBelowFinger}, stirring)) stirringDone();
 }
 
 void DoughStage::stirringDone() {

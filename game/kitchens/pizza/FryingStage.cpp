@@ -225,30 +225,15 @@ void FryingStage::nextBowl() {
 void FryingStage::stirPan(Vec2 point) {
   View& f = view_;
   f.spoon->setPosition(point);
-  Sprite* probe = kitchen().dummy();
-  probe->setPosition(point.x - kSpoonTipOffset, point.y - kSpoonTipOffset);
-  if (!kitchen().probeIn(kFryArea)) {
-    if (probe->tag() == 1) {
-      probe->setTag(0);
-      Audio::instance().stopAllEffects();
-    }
-    return;
-  }
-  probe->setTag(1);
-  // The probe's wait paces the sound and the animation: the sound is 3.63 s long.
-  if (!probe->isRunningAction()) {
-    probe->runAction(DelayTime::create(3.63));
-    Audio::instance().playEffect("NewMixSFX.mp3");
-    f.mix->runAction(Animate::create(f.mixAnimation));
-  }
-  if (f.mix->opacity() != PizzaView::kReady) {
-    for (Sprite* item : f.panItems) item->setOpacity(static_cast<uint8_t>(std::max(0, item->opacity() - 3)));
-    f.mix->setOpacity(static_cast<uint8_t>(std::min(255, f.mix->opacity() + 3)));
-  }
-  if (f.mix->opacity() >= 250) {
-    f.mix->setOpacity(PizzaView::kReady);
-    if (kitchen().progress_++ >= kFryEventsToFinish - 1) panStirred();
-  }
+  // The sound is 3.63 s long: it and the animation start again only once it has ended.
+  const PizzaView::Stirring stirring{.area = kFryArea,
+                                     .soundPause = 3.63,
+                                     .sound = "NewMixSFX.mp3",
+                                     .mix = f.mix,
+                                     .animation = f.mixAnimation,
+                                     .items = f.panItems,
+                                     .movesToFinish = kFryEventsToFinish};
+  if (kitchen().stirMove({point.x - kSpoonTipOffset, point.y - kSpoonTipOffset}, stirring)) panStirred();
 }
 
 void FryingStage::panStirred() {

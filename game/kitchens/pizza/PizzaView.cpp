@@ -2,6 +2,8 @@
 // of its own, in <Name>Stage.h and .cpp.
 #include "game/kitchens/pizza/PizzaView.h"
 
+#include <algorithm>
+
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/ParticleSystem.h"
@@ -58,4 +60,31 @@ bool PizzaView::tapsList(const Sprite* panel, const ScrollView* list, Vec2 point
   const Size size = list->viewSize();
   const Rect view{at.x, at.y, size.width, size.height};
   return view.containsPoint(panel->convertToNodeSpace(convertToWorldSpace(point)));
+}
+
+bool PizzaView::stirMove(Vec2 tip, const Stirring& stirring) {
+  Sprite* probe = dummy();
+  probe->setPosition(tip);
+  if (!probeIn(stirring.area)) {
+    if (probe->tag() == 1) {
+      probe->setTag(0);
+      Audio::instance().stopAllEffects();
+    }
+    return false;
+  }
+  probe->setTag(1);
+  // The probe's wait paces the sound and the animation.
+  if (!probe->isRunningAction()) {
+    probe->runAction(DelayTime::create(stirring.soundPause));
+    Audio::instance().playEffect(stirring.sound);
+    stirring.mix->runAction(Animate::create(stirring.animation));
+  }
+  Sprite* mix = stirring.mix;
+  if (mix->opacity() != kReady) {
+    for (Sprite* item : stirring.items) item->setOpacity(static_cast<uint8_t>(std::max(0, item->opacity() - 3)));
+    mix->setOpacity(static_cast<uint8_t>(std::min(255, mix->opacity() + 3)));
+  }
+  if (mix->opacity() < 250) return false;
+  mix->setOpacity(kReady);
+  return progress_++ >= stirring.movesToFinish - 1;
 }

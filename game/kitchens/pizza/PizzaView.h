@@ -14,8 +14,10 @@
 // opacity 255 (kReady) and drops to 254 (kUsed) once used; a dragged object carries tag 1; the
 // invisible drag probe (dummy()) detects drops by box intersection; a drag that ends anywhere
 // else flies home with the hint shown again.
+#include <span>
 #include <vector>
 
+#include "engine/Animation.h"
 #include "game/kitchen/KitchenFrame.h"
 #include "game/kitchen/ToolFlow.h"
 
@@ -61,6 +63,21 @@ class PizzaView : public KitchenFrame {
   static bool isReady(const eng::Node* node);
   // Whether the drag probe's box meets the box (layer space).
   bool probeIn(const eng::Rect& box) const { return tools_.probeTouches(box); }
+  // What the dough and frying stages stir, as data.
+  struct Stirring {
+    eng::Rect area;             // where the tool's tip must be
+    double soundPause;          // the sound and the animation start again at most this often
+    const char* sound;
+    eng::Sprite* mix;           // fades in as the items fade out
+    eng::AnimationPtr animation;
+    std::span<eng::Sprite* const> items;
+    int movesToFinish;          // moves counted once the mix is fully shown
+  };
+  // One stirring move with the drag probe at `tip`: outside the area the sound stops (once);
+  // inside, the sound and the animation are paced, the items fade into the mix by 3 a move,
+  // and once the mix is fully shown each move counts (progress()). True when the last move was
+  // counted: the stirring is done.
+  bool stirMove(eng::Vec2 tip, const Stirring& stirring);
 
   static void playToolEntry();
   // The tap rule of the side panels' lists (toppings, serving): a touch that moved less than
