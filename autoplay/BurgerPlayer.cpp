@@ -72,10 +72,13 @@ class BurgerPlayer : public ScreenPlayer {
   // Waits for tool k on the side panel, then drags it onto the target.
   std::string dragTool(Driver& d, int k, Vec2 target) {
     const BurgerViewNew::Tool& tool = kitchen_->tools()[static_cast<size_t>(k - 1)];
-    if (!d.waitUntil([&] { return kitchen_->currentTool() == k && ready(tool.panel) && !tool.panel->isRunningAction() &&
-                                  !kitchen_->isTouchLocked(); },
+    // A tool already used (by a child, between the autoplay's moves) is done with.
+    if (!d.waitUntil([&] { return kitchen_->currentTool() > k ||
+                                  (kitchen_->currentTool() == k && ready(tool.panel) && !tool.panel->isRunningAction() &&
+                                   !kitchen_->isTouchLocked()); },
                      15))
       return "tool " + std::to_string(k) + " (" + tool.panel->picture() + ") to come in";
+    if (kitchen_->currentTool() > k) return "";
     d.drag({Driver::worldPosition(tool.panel), target}, 0.5);
     if (tool.use->tag() != 0 || tool.panel->opacity() == 255) return "tool " + std::to_string(k) + " to be used";
     return "";

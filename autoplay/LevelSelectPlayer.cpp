@@ -28,6 +28,7 @@ class LevelSelectPlayer : public ScreenPlayer {
  public:
   std::string screen() const override { return "Level_Screen"; }
   std::string play(Driver& d, Goal& goal) override {
+    if (auto waitingFor = closeThePopup(d); !waitingFor.empty()) return waitingFor;
     for (int n = goal.levelToPlay; n <= goal.lastLevel; ++n)
       if (auto waitingFor = openIfLocked(d, n); !waitingFor.empty()) return waitingFor;
     eng::Node* level = unfolded(d, goal.levelToPlay);
@@ -44,8 +45,20 @@ class LevelSelectPlayer : public ScreenPlayer {
     return level;
   }
 
+  // A video pop-up left open (by a tap on another locked level) offers that level, not ours.
+  static std::string closeThePopup(Driver& d) {
+    eng::Node* watch = d.findByPicture("WatchBtn.png");
+    eng::Node* close = d.findByPicture("VideoPopupClose.png");
+    if (!watch || !close || watch->parent()->scale() == 0) return "";
+    if (!d.waitUntil([&] { return watch->parent()->scale() > 0.95f; }, 2)) return "the video pop-up to open";
+    d.tap(Driver::worldPosition(close));
+    if (!d.waitUntil([&] { return watch->parent()->scale() == 0; }, 2)) return "the video pop-up to close";
+    return "";
+  }
+
   // A level with its video badge showing: tap it, watch the video, wait for the reward.
   static std::string openIfLocked(Driver& d, int n) {
+    if (auto waitingFor = closeThePopup(d); !waitingFor.empty()) return waitingFor;
     eng::Node* level = unfolded(d, n);
     if (!level) return "level " + std::to_string(n) + " to unfold";
     eng::Node* badge = childWithPicture(level, "VideoBtn.png");
