@@ -52,8 +52,13 @@ class BurgerPlayer : public ScreenPlayer {
         return playFrying(d);
       case 4:
         return playAssembly(d);
-      default:  // the level is over: the burger waits under the completion panel
-        return "the burger kitchen to leave after its last stage";
+      default: {  // the level is over: the burger waits under the completion panel
+        eng::Sprite* next = kitchen_->panel()->nextButton();
+        if (!d.waitUntil([&] { return Driver::isShown(next); }, 5)) return "the burger kitchen to leave after its last stage";
+        d.tap(Driver::worldPosition(next));
+        if (!d.waitUntil([&] { return d.scene() != scene_ && !d.inTransition(); }, 5)) return "the next shopping trip";
+        return "";
+      }
     }
   }
 

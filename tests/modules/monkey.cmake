@@ -22,3 +22,11 @@ target_compile_definitions(toddler_tests PRIVATE COOKING_EXE="$<TARGET_FILE:cook
                                                  COOKING_ARTIFACTS="${CMAKE_BINARY_DIR}/artifacts")
 add_test(NAME monkey.toddler_over_every_stage COMMAND toddler_tests)
 set_tests_properties(monkey.toddler_over_every_stage PROPERTIES LABELS monkey TIMEOUT 900)
+
+# Leaving at any moment: every touch of a recorded whole game, then the menu's way out.
+add_executable(leave_sweep_tests ${CMAKE_CURRENT_SOURCE_DIR}/monkey/LeaveAnywhereTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/app/Subprocess.cpp)
+target_link_libraries(leave_sweep_tests PRIVATE app_lib GTest::gtest_main)
+target_include_directories(leave_sweep_tests PRIVATE ${CMAKE_SOURCE_DIR})
+add_dependencies(leave_sweep_tests cooking)
+target_compile_definitions(leave_sweep_tests PRIVATE COOKING_EXE="$<TARGET_FILE:cooking>")
+gtest_discover_tests(leave_sweep_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS monkey TIMEOUT 1200)
