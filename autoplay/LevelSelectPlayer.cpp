@@ -15,6 +15,7 @@ namespace autoplay {
 namespace {
 
 constexpr double kRewardWaitSeconds = 30;
+constexpr double kRewardRetrySeconds = 6;  // a video plays a few seconds
 
 eng::Node* childWithPicture(eng::Node* parent, const std::string& picture) {
   for (auto& child : parent->children()) {
@@ -67,10 +68,14 @@ class LevelSelectPlayer : public ScreenPlayer {
     if (!watch) return "the video pop-up's watch button";
     d.tap(Driver::worldPosition(level));
     if (!d.waitUntil([&] { return watch->parent()->scale() > 0.95f; }, 2)) return "the video pop-up to open";
-    d.tap(Driver::worldPosition(watch));
-    d.adEvent(eng::host_events::kRewardEarned);  // the video was watched to the end
-    if (!d.waitUntil([&] { return !Driver::isShown(badge); }, kRewardWaitSeconds))
-      return "the rewarded video's reward for level " + std::to_string(n);
+    // A service whose next video is still loading shows nothing: the child presses again.
+    bool rewarded = false;
+    for (double waited = 0; !rewarded && waited < kRewardWaitSeconds; waited += kRewardRetrySeconds) {
+      if (watch->parent()->scale() > 0.95f) d.tap(Driver::worldPosition(watch));
+      d.adEvent(eng::host_events::kRewardEarned);  // the video was watched to the end
+      rewarded = d.waitUntil([&] { return !Driver::isShown(badge); }, kRewardRetrySeconds);
+    }
+    if (!rewarded) return "the rewarded video's reward for level " + std::to_string(n);
     if (!d.waitUntil([&] { return watch->parent()->scale() == 0; }, 2)) return "the video pop-up to close";
     eng::Log::debug("autoplay", "level " + std::to_string(n) + " opened by a rewarded video");
     return "";
