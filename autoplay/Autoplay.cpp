@@ -21,20 +21,27 @@ SettingPanel* menuOf(Driver& driver) {
 }
 
 // The in-game menu's level list button, as a child reaches it: the back key opens the menu.
+// Input may be off for a moment (a kitchen's lock, a transition): the child tries again.
 bool leaveThroughTheMenu(Driver& driver) {
-  SettingPanel* panel = menuOf(driver);
-  if (!panel) return false;
-  if (!panel->isMenuOpen()) driver.back();
-  driver.wait(0.3);
-  panel = menuOf(driver);  // the same screen still, or nothing to leave
-  if (!panel || driver.inTransition()) return false;
-  std::vector<eng::Node*> buttons = driver.findAll([panel](eng::Node* n) {
-    auto* b = dynamic_cast<eng::Button*>(n);
-    return b && b->tag() == SettingPanel::kLevelSelect && b->parent() == panel->popup();
-  });
-  if (buttons.empty()) return false;
-  driver.tap(Driver::worldPosition(buttons.front()));
-  return driver.waitUntil([&] { return driver.screen() == "Level_Screen" && !driver.inTransition(); }, 5);
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    driver.waitUntil([] { return eng::Director::instance().dispatcher().isEnabled() && !eng::Director::instance().isInTransition(); },
+                     5);
+    if (driver.screen() == "Level_Screen") return true;
+    SettingPanel* panel = menuOf(driver);
+    if (!panel) return false;
+    if (!panel->isMenuOpen()) driver.back();
+    driver.wait(0.3);
+    panel = menuOf(driver);  // the same screen still, or nothing to leave
+    if (!panel || driver.inTransition() || !panel->isMenuOpen()) continue;
+    std::vector<eng::Node*> buttons = driver.findAll([panel](eng::Node* n) {
+      auto* b = dynamic_cast<eng::Button*>(n);
+      return b && b->tag() == SettingPanel::kLevelSelect && b->parent() == panel->popup();
+    });
+    if (buttons.empty()) return false;
+    driver.tap(Driver::worldPosition(buttons.front()));
+    if (driver.waitUntil([&] { return driver.screen() == "Level_Screen" && !driver.inTransition(); }, 5)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -66,6 +73,7 @@ Result run(Driver& driver, int firstLevel, int lastLevel, const RunOptions& opti
       driver.pauseInterlude(false);
       eng::Log::debug("autoplay", "the level played again is done: the interludes go on");
     }
+    const int levelBefore = whichLevel;  // before the interlude too: a child may finish a dish
     driver.waitUntil([&] { return !driver.inTransition() && !driver.screen().empty(); }, 10);
     std::string screen = driver.screen();
     // Finished: the last level's dish is done and the game moved on to its next screen.
@@ -82,7 +90,6 @@ Result run(Driver& driver, int firstLevel, int lastLevel, const RunOptions& opti
       result.message = "no autoplay for screen '" + screen + "'";
       return result;
     }
-    int levelBefore = whichLevel;
     std::string waitingFor;
     eng::Scene* scene = eng::Director::instance().runningScene();
     driver.setPlayedScreen(scene && !scene->children().empty() ? scene->children().front().get() : nullptr);

@@ -66,7 +66,7 @@ std::string Toddler::stageKey() const {
   eng::Director& d = eng::Director::instance();
   std::string key = std::to_string(d.sceneChanges());
   if (auto* kitchen = dynamic_cast<KitchenFrame*>(layerOf(sceneInSight())))
-    key += " " + std::to_string(kitchen->stageNumber()) + (kitchen->isDishDone() ? " done" : "");
+    key.append(" ").append(std::to_string(kitchen->stageNumber())).append(kitchen->isDishDone() ? " done" : "");
   return key;
 }
 
@@ -75,7 +75,7 @@ std::string Toddler::stageName() const {
   if (!layer) return "(no screen)";
   std::string name = layer->className();
   if (auto* kitchen = dynamic_cast<KitchenFrame*>(layer)) {
-    if (kitchen->look().stageCounter) name += " " + std::to_string(kitchen->stageNumber());
+    if (kitchen->look().stageCounter) name.append(" ").append(std::to_string(kitchen->stageNumber()));
     if (kitchen->isDishDone()) name += " panel";
   }
   return name;
@@ -209,6 +209,9 @@ void Toddler::menuOrBack() {
   if (!panel || !panelOf(layerOf(eng::Director::instance().runningScene()))) return burst();
   const int presses = 1 + below(2);
   for (int i = 0; i < presses; ++i) {
+    // Looked up again each time: the screen may have moved on since the last press.
+    panel = panelOf(layerOf(eng::Director::instance().runningScene()));
+    if (!panel) return;
     if (below(2) == 0) {
       const eng::Vec2 at = Driver::worldPosition(panel->menuButton());
       d_.touchDown(at);
