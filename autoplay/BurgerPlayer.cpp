@@ -150,14 +150,22 @@ class BurgerPlayer : public ScreenPlayer {
   std::string playFrying(Driver& d) {
     const Vec2 pan = Driver::worldPosition(kitchen_->pan());
     if (std::string w = dragTool(d, 1, pan); !w.empty()) return w;
-    if (std::string w = waitForPanel(d, kitchen_->pattyPanel(), kitchen_->pattyList(), "the patty panel"); !w.empty())
-      return w;
-    if (std::string w = tapInList(d, kitchen_->pattyList(), kitchen_->pattyThumb(kPatty), "patty " + std::to_string(kPatty));
-        !w.empty())
-      return w;
-    if (!d.waitUntil([&] { return kitchen_->patty()->isVisible(); }, 2)) return "patty " + std::to_string(kPatty) + " in the pan";
-    eng::Log::debug("autoplay", "burger patty " + std::to_string(kPatty));
-    if (std::string w = tapWhenReady(d, kitchen_->pattyDone(), "the patty panel's done button"); !w.empty()) return w;
+    // A child may have chosen a patty and closed the panel already: then the stove is next.
+    const Node* pattyPanel = kitchen_->pattyPanel();
+    auto chosenAndGone = [&] {
+      return kitchen_->patty()->isVisible() && worldBox(pattyPanel).minX() >= 1400 && !pattyPanel->isRunningAction();
+    };
+    d.waitUntil([&] { return chosenAndGone() || (worldBox(pattyPanel).maxX() <= 1400 && !pattyPanel->isRunningAction()); }, 8);
+    if (!chosenAndGone()) {
+      if (std::string w = waitForPanel(d, kitchen_->pattyPanel(), kitchen_->pattyList(), "the patty panel"); !w.empty())
+        return w;
+      if (std::string w = tapInList(d, kitchen_->pattyList(), kitchen_->pattyThumb(kPatty), "patty " + std::to_string(kPatty));
+          !w.empty())
+        return w;
+      if (!d.waitUntil([&] { return kitchen_->patty()->isVisible(); }, 2)) return "patty " + std::to_string(kPatty) + " in the pan";
+      eng::Log::debug("autoplay", "burger patty " + std::to_string(kPatty));
+      if (std::string w = tapWhenReady(d, kitchen_->pattyDone(), "the patty panel's done button"); !w.empty()) return w;
+    }
     if (std::string w = tapWhenReady(d, kitchen_->stoveButton(), "the stove button to switch on"); !w.empty()) return w;
     if (std::string w = tapWhenReady(d, kitchen_->turner(), "the turner for the first turn"); !w.empty()) return w;
     if (std::string w = dragTool(d, 2, pan); !w.empty()) return w;
