@@ -1,6 +1,6 @@
-// Leaving at any moment: a whole game the autoplay played is replayed touch by touch, and at each
-// touch a copy of the game (a forked process) leaves at once through the in-game menu, or in the
-// other run through the back key and the menu, as a child who has had enough would. The copy
+// Leaving at any moment: a whole game the autoplay played is replayed touch by touch, and right
+// after each touch a copy of the game (a forked process) leaves at once through the in-game menu,
+// or in the other run through the back key and the menu, as a child who has had enough would. The copy
 // must not crash (the sanitizers of the build see to that), must reach the level select, and no
 // looping sound may play on there.
 //
@@ -68,36 +68,49 @@ eng::Button* levelListButton(SettingPanel* panel) {
 
 eng::Vec2 worldOf(const eng::Node* n) { return n->parent() ? n->parent()->convertToWorldSpace(n->position()) : n->position(); }
 
-// In the copy: leave through the menu (opened by its button, or by the back key), then check.
-// The exit code says what went wrong: 0 nothing, 3 it never got out, 4 a loop played on.
+// One try at the way out: the menu (opened by its button, or by the back key), then its level list.
+void tryToLeave(eng::HeadlessLoop& loop, bool backKey) {
+  KitchenFrame* kitchen = kitchenShown();
+  SettingPanel* panel = kitchen->panel();
+  if (!panel->isMenuOpen()) {
+    if (backKey) {
+      loop.back();
+      loop.step();
+    } else {
+      loop.tap(worldOf(panel->menuButton()));
+    }
+    loop.advance(0.3);
+  }
+  if (kitchenShown() == kitchen && !eng::Director::instance().isInTransition() && panel->isMenuOpen())
+    if (eng::Button* button = levelListButton(panel)) loop.tap(worldOf(button));
+  loop.advance(0.2);
+}
+
+// In the copy: leave at once, and again whenever a screen with the menu is up (the touch may
+// have been a next button: then the child leaves from where it leads). The exit code says what
+// went wrong: 0 nothing, 3 it never got out, 4 a loop played on.
 [[noreturn]] void leaveAndCheck(eng::HeadlessLoop& loop, bool backKey, size_t touch) {
   auto& director = eng::Director::instance();
-  const bool hadMenu = kitchenShown() != nullptr;
-  // At once: a touch during a transition is dropped, so the child tries again when it can.
-  for (int attempt = 0; attempt < 8 && kitchenShown() && !director.runningScene()->isLeaving(); ++attempt) {
+  auto screenNow = [&] {
+    eng::Scene* scene = director.runningScene();
+    return scene && !scene->children().empty() ? scene->children().front()->className() : std::string();
+  };
+  bool sawMenu = false;
+  for (int f = 0; f < 60 * 15 && !(screenNow() == "Level_Screen" && !director.isInTransition()); ++f) {
     KitchenFrame* kitchen = kitchenShown();
-    SettingPanel* panel = kitchen->panel();
-    if (!panel->isMenuOpen()) {
-      if (backKey)
-        loop.back();
-      else
-        loop.touchDown(worldOf(panel->menuButton()));
+    if (kitchen) sawMenu = true;
+    // At once the first time (a touch during a transition is dropped, as on a phone), then
+    // whenever the menu can be reached.
+    if (kitchen && (f == 0 || (!director.isInTransition() && !director.runningScene()->isLeaving() &&
+                               director.dispatcher().isEnabled())))
+      tryToLeave(loop, backKey);
+    else
       loop.step();
-      if (!backKey) {
-        loop.touchUp(worldOf(panel->menuButton()));
-        loop.step();
-      }
-      loop.advance(0.3);
-    }
-    if (kitchenShown() == kitchen && panel->isMenuOpen())
-      if (eng::Button* button = levelListButton(panel)) loop.tap(worldOf(button));
-    loop.advance(0.4);
   }
-  for (int f = 0; f < 300 && hadMenu && !(kitchenShown() == nullptr && !director.isInTransition()); ++f) loop.step();
   loop.advance(1.0);
   eng::Scene* scene = director.runningScene();
-  const std::string screen = scene && !scene->children().empty() ? scene->children().front()->className() : "";
-  if (hadMenu && screen != "Level_Screen") {
+  const std::string screen = screenNow();
+  if (sawMenu && screen != "Level_Screen") {
     std::cerr << "touch " << touch << ": still on " << screen << " after leaving through the menu\n";
     std::_Exit(3);
   }
@@ -151,18 +164,6 @@ TEST_P(LeaveAnywhere, AtEveryTouchOfAWholeGameLeavingNeitherCrashesNorLeavesASou
     app::ParsedLine parsed = app::parseScriptLine(line);
     auto* c = std::get_if<app::ScriptCommand>(&parsed);
     if (!c) continue;
-    if (c->kind == Kind::Down && touches++ % static_cast<size_t>(every) == 0) {
-      while (static_cast<int>(copies.size()) >= jobs) reap(true);
-      std::cout.flush();
-      std::cerr.flush();
-      pid_t pid = fork();
-      ASSERT_GE(pid, 0) << "fork failed";
-      if (pid == 0) leaveAndCheck(loop, GetParam().backKey, touches - 1);
-      copies[pid] = touches - 1;
-      ++tried;
-      while (reap(false)) {
-      }
-    }
     const eng::Vec2 at = c->numbers.size() >= 2 ? eng::Vec2{static_cast<float>(c->numbers[0]), static_cast<float>(c->numbers[1])}
                                                 : eng::Vec2{};
     const int finger = c->numbers.size() > 2 ? static_cast<int>(c->numbers[2]) : 0;
@@ -175,6 +176,19 @@ TEST_P(LeaveAnywhere, AtEveryTouchOfAWholeGameLeavingNeitherCrashesNorLeavesASou
       case Kind::Back: loop.back(); loop.step(); break;
       case Kind::AdEvent: eng::RecordingAdService::fire(c->text); break;
       default: FAIL() << "the recorded game has a line the sweep does not play: " << line;
+    }
+    // Right after the touch: what it started (a pour, a delayed step, a slide) is under way.
+    if (c->kind == Kind::Up && touches++ % static_cast<size_t>(every) == 0) {
+      while (static_cast<int>(copies.size()) >= jobs) reap(true);
+      std::cout.flush();
+      std::cerr.flush();
+      pid_t pid = fork();
+      ASSERT_GE(pid, 0) << "fork failed";
+      if (pid == 0) leaveAndCheck(loop, GetParam().backKey, touches - 1);
+      copies[pid] = touches - 1;
+      ++tried;
+      while (reap(false)) {
+      }
     }
   }
   while (!copies.empty()) reap(true);
