@@ -23,6 +23,8 @@ if(ANDROID)
   # jni.h is in the NDK's system headers, and the VM is the app's.
   set(JNI_FOUND ON)
   set(JNI_INCLUDE_DIRS "")
+elseif(EMSCRIPTEN)
+  set(JNI_FOUND OFF)  # a page has no Java side
 else()
   find_package(JNI COMPONENTS JVM)
 endif()

@@ -1,6 +1,7 @@
 # The desktop backend: window, renderer, placeholder art, text, sound and input on SDL2.
-# (On Android, cmake/android/Dependencies.cmake has made PkgConfig::COOKING_SDL from sources.)
-if(NOT ANDROID)
+# (On Android and the web, cmake/android/ or cmake/web/Dependencies.cmake has made
+# PkgConfig::COOKING_SDL from sources.)
+if(NOT ANDROID AND NOT EMSCRIPTEN)
   pkg_check_modules(COOKING_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf)
 endif()
 

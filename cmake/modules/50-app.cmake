@@ -1,8 +1,10 @@
 # The `cooking` executable: the command line, the script runner and state dumps, on the desktop
 # backend (or headless). Its pieces are a library so the tests can use them.
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
-# The two entries: main() of the executable, SDL_main() of the shared library (55-library.cmake).
-list(REMOVE_ITEM APP_SOURCES ${CMAKE_SOURCE_DIR}/app/main.cpp ${CMAKE_SOURCE_DIR}/app/LibraryMain.cpp)
+# The three entries: main() of the executable, SDL_main() of the shared library (55-library.cmake),
+# main() of the web page (52-web.cmake).
+list(REMOVE_ITEM APP_SOURCES ${CMAKE_SOURCE_DIR}/app/main.cpp ${CMAKE_SOURCE_DIR}/app/LibraryMain.cpp
+     ${CMAKE_SOURCE_DIR}/app/WebMain.cpp)
 # Without the autoplay library, --autoplay says that it is not there.
 if(TARGET autoplay)
   list(REMOVE_ITEM APP_SOURCES ${CMAKE_SOURCE_DIR}/app/AutoplayMissing.cpp)
@@ -15,8 +17,9 @@ if(TARGET autoplay)
   target_link_libraries(app_lib PUBLIC autoplay)
 endif()
 
-# The desktop program (on Android the game is the shared library of 55-library.cmake).
-if(NOT ANDROID)
+# The desktop program (on Android the game is the shared library of 55-library.cmake, in a
+# browser the page of 52-web.cmake).
+if(NOT ANDROID AND NOT EMSCRIPTEN)
   add_executable(cooking ${CMAKE_SOURCE_DIR}/app/main.cpp)
   target_link_libraries(cooking PRIVATE app_lib)
   set_target_properties(cooking PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
@@ -38,6 +41,6 @@ endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL cooking_link_frame_draw_bench)
 
 # The game is played with its picture art: building the game draws what changed.
-if(TARGET art)
+if(TARGET art AND TARGET cooking)
   add_dependencies(cooking art)
 endif()

@@ -1,0 +1,61 @@
+# The game in a web browser (the web preset, docs/web.md). build/web/page/ holds all a site
+# serves: index.html and page.js (the page around the game), cooking.js and cooking.wasm (the
+# game), cooking.data (the resources, the drawn art and the fonts, preloaded as one package).
+if(NOT EMSCRIPTEN)
+  return()
+endif()
+set(COOKING_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
+
+file(GLOB PLATFORM_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
+add_library(platform_web STATIC ${PLATFORM_WEB_SOURCES})
+target_link_libraries(platform_web PUBLIC engine)
+
+# What the game reads at run time, gathered in one folder whose tree is the page's file system:
+# /Resources without the art sources, /art without the drawings' sources, the two fonts the
+# game draws with where the font library looks for them.
+set(COOKING_WEB_FILES ${CMAKE_BINARY_DIR}/web-files)
+set(COOKING_WEB_FONTS
+    /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf
+    /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+    /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+file(GLOB_RECURSE _cooking_resources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Resources/*)
+add_custom_command(
+  OUTPUT ${COOKING_WEB_FILES}.stamp
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DART=${CMAKE_BINARY_DIR}/art -DOUT=${COOKING_WEB_FILES}
+          "-DFONTS=${COOKING_WEB_FONTS}" -P ${CMAKE_SOURCE_DIR}/cmake/web/GatherFiles.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${COOKING_WEB_FILES}.stamp
+  DEPENDS ${_cooking_resources} ${COOKING_WEB_FONTS} ${CMAKE_SOURCE_DIR}/cmake/web/GatherFiles.cmake
+          $<$<TARGET_EXISTS:art>:${CMAKE_BINARY_DIR}/art/report.txt>
+  COMMENT "Gathering the page's files"
+  VERBATIM)
+add_custom_target(web_files DEPENDS ${COOKING_WEB_FILES}.stamp)
+if(TARGET art)
+  add_dependencies(web_files art)
+endif()
+
+add_executable(cooking_web ${CMAKE_SOURCE_DIR}/app/WebMain.cpp)
+target_link_libraries(cooking_web PRIVATE app_lib platform_web)
+add_dependencies(cooking_web web_files)
+set_target_properties(cooking_web PROPERTIES OUTPUT_NAME cooking SUFFIX .js
+                      RUNTIME_OUTPUT_DIRECTORY ${COOKING_PAGE_DIR}
+                      LINK_DEPENDS ${COOKING_WEB_FILES}.stamp)
+target_link_options(cooking_web PRIVATE
+  # Emscripten's own downloadable libraries are not used: SDL comes from its source tree.
+  -sUSE_SDL=0
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+  # The autoplay steps frames itself and hands the browser its turn once per display frame.
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
+  # The stored progress lives in IndexedDB (the page mounts it, the store copies to it).
+  -lidbfs.js
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+  "SHELL:--preload-file ${COOKING_WEB_FILES}@/")
+
+# emcc's JavaScript optimiser needs Debian's acorn (node-acorn, in /usr/share/nodejs), which a
+# Node from elsewhere does not look for.
+set_property(TARGET cooking_web PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+
+# The page itself, copied beside the game.
+foreach(_page index.html page.js)
+  configure_file(${CMAKE_SOURCE_DIR}/platform/web/page/${_page} ${COOKING_PAGE_DIR}/${_page} COPYONLY)
+endforeach()
