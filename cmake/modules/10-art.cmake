@@ -5,7 +5,8 @@
 # Resources: docs/resources.md).
 # Reruns only when the catalogue, a drawing, the manifest or the builder changes; only changed
 # pictures are rasterised again. Without Node, rsvg-convert or the icon set (scripts/deps.sh
-# installs all three) the game draws labelled boxes instead and says so once in its log.
+# installs all three) the configure stops, unless COOKING_REQUIRE_ART is off: then the game
+# draws labelled boxes instead and says so once in its log.
 # The Android app's build draws the art in its own Gradle task and packages it (android/build.gradle).
 if(ANDROID)
   return()
@@ -16,8 +17,13 @@ install(DIRECTORY ${COOKING_ART_DIR} DESTINATION share/cooking OPTIONAL)
 set(COOKING_ICONS "${CMAKE_SOURCE_DIR}/scripts/art/node_modules/@iconify-json/fluent-emoji-flat/icons.json")
 find_program(COOKING_NODE node)
 find_program(COOKING_RSVG rsvg-convert)
+option(COOKING_REQUIRE_ART "stop the configure when the picture art cannot be drawn" ON)
 if(NOT COOKING_NODE OR NOT COOKING_RSVG OR NOT EXISTS "${COOKING_ICONS}")
-  message(STATUS "Picture art not built (needs node, rsvg-convert and the icon set: run scripts/deps.sh, then configure again)")
+  set(_why "the picture art needs node, rsvg-convert and the icon set: run scripts/deps.sh, then configure again")
+  if(COOKING_REQUIRE_ART)
+    message(FATAL_ERROR "${_why} (or configure with -DCOOKING_REQUIRE_ART=OFF for a game of labelled boxes)")
+  endif()
+  message(WARNING "Picture art not built: ${_why}")
   set(COOKING_ART_BUILT OFF)
   return()
 endif()

@@ -3,7 +3,7 @@
 if(NOT TARGET cooking)
   return()
 endif()
-pkg_check_modules(COOKING_X11 REQUIRED IMPORTED_TARGET x11)
+find_package(X11 REQUIRED)
 
 add_executable(window_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/window/WindowPlayTest.cpp
@@ -12,7 +12,7 @@ add_executable(window_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/app/Subprocess.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/app/DumpJson.cpp)
 find_package(nlohmann_json 3 REQUIRED)
-target_link_libraries(window_tests PRIVATE nlohmann_json::nlohmann_json PkgConfig::COOKING_X11 PkgConfig::COOKING_SDL GTest::gtest_main)
+target_link_libraries(window_tests PRIVATE nlohmann_json::nlohmann_json X11::X11 SDL2::SDL2 SDL2_image::SDL2_image GTest::gtest_main)
 target_include_directories(window_tests PRIVATE ${CMAKE_SOURCE_DIR})
 add_dependencies(window_tests cooking)
 target_compile_definitions(window_tests PRIVATE
