@@ -53,9 +53,10 @@ std::optional<PageOptions> parsePageOptions(std::string_view query, std::string&
       o.autoplay = true;
     } else if (name == "ads") {
       auto kind = eng::adServiceKindFromName(value);
-      // The host's service is an Android app's; a page has none.
-      if (!kind || *kind == eng::AdServiceKind::Host) {
-        error = "ads takes nofill, script, desktop or none (got '" + value + "')";
+      // The host's service is an Android app's; the desktop's drawn stand-ins run on a thread of
+      // their own, which a page has not.
+      if (!kind || *kind == eng::AdServiceKind::Host || *kind == eng::AdServiceKind::Desktop) {
+        error = "ads takes nofill, script or none (got '" + value + "')";
         return std::nullopt;
       }
       o.ads = *kind;

@@ -3,8 +3,8 @@
 //   autoplay=LEVELS  plays a level (autoplay=1) or a range (autoplay=1-5) by itself, as fast
 //                    as the browser draws, and reports the result to the page
 //   ads=NAME         the ad service: nofill (the default: no banners, no videos, so the video
-//                    levels are open), script (the page's script sends the service's events),
-//                    desktop (drawn stand-in ads) or none
+//                    levels are open), script (the page's script sends the service's events:
+//                    tests) or none
 //   seed=N           the random seed, for a game that replays the same way
 //   verbose=1        the game's log in the browser's console (errors are there always)
 // Other parameters belong to whoever links to the page and are left alone. Nothing from the

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, test and play, then the pinned icon set
-# its pictures are drawn from (scripts/install_art.sh).
+# Installs the Debian packages the game needs to build, test and play (emscripten and chromium
+# for the game in a web browser), then the pinned icon set its pictures are drawn from
+# (scripts/install_art.sh).
 # As root (or with password-less sudo) it installs them; otherwise it prints the
 # exact apt-get line to run and fails.
 set -euo pipefail
@@ -15,6 +16,7 @@ PACKAGES=(
   fonts-quicksand fonts-dejavu-core
   xvfb xauth xdotool libx11-dev
   librsvg2-bin
+  emscripten chromium
 )
 # Node and npm install the icon set. A Node from elsewhere that brings its own npm (or corepack)
 # is used as it is: Debian's npm cannot sit beside it.

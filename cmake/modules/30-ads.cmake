@@ -6,6 +6,7 @@ find_package(Threads REQUIRED)
 add_library(platform_ads STATIC
   ${CMAKE_SOURCE_DIR}/platform/ads/AdServices.cpp
   ${CMAKE_SOURCE_DIR}/platform/ads/DesktopAdService.cpp
+  ${CMAKE_SOURCE_DIR}/platform/ads/QuietAdService.cpp
   ${CMAKE_SOURCE_DIR}/platform/ads/RecordingAdService.cpp)
 target_link_libraries(platform_ads PUBLIC engine Threads::Threads)
 

@@ -47,6 +47,8 @@ target_link_options(cooking_web PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
   # The stored progress lives in IndexedDB (the page mounts it, the store copies to it).
   -lidbfs.js
+  # SDL's sound calls these library functions of emscripten's (a file: their names begin with $).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web/library-functions.txt
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   "SHELL:--preload-file ${COOKING_WEB_FILES}@/")
