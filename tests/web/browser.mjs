@@ -14,7 +14,8 @@ export function chromiumArgs(profileDir) {
   return args;
 }
 
-// Landscape, as the game is played; touch on, so taps arrive as touches.
+// Landscape, as the game is played; touch on, so taps arrive as touches. The tablet is a 10-inch
+// one of 1920x1200 pixels.
 export const DEVICES = [
   {
     name: 'phone',
@@ -22,6 +23,6 @@ export const DEVICES = [
   },
   {
     name: 'tablet',
-    viewport: { width: 1280, height: 800, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true },
+    viewport: { width: 1280, height: 800, deviceScaleFactor: 1.5, isMobile: true, hasTouch: true, isLandscape: true },
   },
 ];

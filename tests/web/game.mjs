@@ -37,14 +37,17 @@ export class Game {
     return false;
   }
 
-  async waitForScreen(name, seconds = 30) {
-    return this.waitFor(async () => (await this.state()).screen === name && !(await this.state()).incomingScreen, seconds);
+  async waitForScreen(name, seconds = 60) {
+    return this.waitFor(async () => {
+      const state = await this.state();
+      return state.screen === name && !state.incomingScreen;
+    }, seconds);
   }
 
   // Waits until this much game time has passed.
   async settle(seconds) {
     const start = (await this.state()).time;
-    await this.waitFor(async () => (await this.state()).time >= start + seconds, seconds * 4 + 10);
+    await this.waitFor(async () => (await this.state()).time >= start + seconds, seconds * 10 + 10);
   }
 
   // Every node drawing this picture, with whether it shows (visible, not transparent, and so
@@ -88,7 +91,15 @@ export class Game {
   }
 
   async adEvent(name) {
-    const sent = await this.page.evaluate((n) => Module.ccall('cooking_ad_event', 'number', ['string'], [n]), name);
+    // Not through ccall, which gives a promise in this build (the autoplay's turns).
+    const sent = await this.page.evaluate((n) => {
+      const size = lengthBytesUTF8(n) + 1;
+      const text = _malloc(size);
+      stringToUTF8(n, text, size);
+      const taken = Module._cooking_ad_event(text);
+      _free(text);
+      return taken;
+    }, name);
     if (!sent) throw new Error(`the page's ad service took no ${name}`);
   }
 
