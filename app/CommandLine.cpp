@@ -43,9 +43,21 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
     error = std::move(message);
     return std::optional<Options>();
   };
+  bool levelsGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
+    // --name=value is the same as --name value.
+    std::string a = args[i];
+    std::optional<std::string> attached;
+    if (auto eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+      attached = a.substr(eq + 1);
+      a.resize(eq);
+    }
     auto next = [&](std::string& out) {
+      if (attached) {
+        out = std::move(*attached);
+        attached.reset();
+        return true;
+      }
       if (i + 1 >= args.size()) {
         error = a + " needs a value";
         return false;
@@ -56,6 +68,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
     std::string v;
     if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--verbose") {
@@ -64,6 +78,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
       o.autoplay = true;
     } else if (a == "--levels") {
       if (!next(v)) return std::nullopt;
+      levelsGiven = true;
       if (!parseLevels(v, o.firstLevel, o.lastLevel))
         return fail("--levels takes a level or a range of levels from 1 to 5, like 2 or 1-3 (got '" + v + "')");
     } else if (a == "--screens") {
@@ -102,11 +117,15 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
     } else {
       return fail("unknown option '" + a + "'");
     }
+    if (attached) return fail(a + " takes no value (got '" + args[i] + "')");
   }
   if (o.autoplay && o.script) return fail("--autoplay and --script cannot be used together");
   if (o.screens && !o.autoplay) return fail("--screens goes with --autoplay");
+  if (levelsGiven && !o.autoplay) return fail("--levels goes with --autoplay");
   return o;
 }
+
+std::string versionText() { return std::string("cooking ") + COOKING_VERSION + "\n"; }
 
 std::string usageText() {
   return R"(Usage: cooking [options]
@@ -142,6 +161,8 @@ Plays the cooking game in a window, or runs it without one from a script.
                        reaches, soon after it appears and every 5 s it stays, as DIR/NN-Screen.png
   --verbose            echoes the game's log to standard error
   --help               shows this text
+  --version            shows the game's version
+Every option with a value may also be given as --option=value.
 
 Script lines (coordinates are design units: 1400 x 768 landscape, 768 x 1400 portrait, y up):
   wait S               lets S seconds of game time pass

@@ -27,6 +27,7 @@ struct Options {
   std::optional<std::filesystem::path> screens;  // --screens DIR: a shot of every screen the autoplay reaches
   bool verbose = false;  // echo the game's log to standard error
   bool help = false;
+  bool version = false;
 };
 
 // std::nullopt with `error` set for a command line that cannot be used.
@@ -39,6 +40,9 @@ bool parseLevels(const std::string& text, int& first, int& last);
 std::optional<eng::Size> parseSize(const std::string& text);
 
 std::string usageText();
+
+// "cooking 1.0": the name and the version the build was made as.
+std::string versionText();
 
 // The ad service a run uses when --ads is not given: `script` headless, `desktop` in a window.
 eng::AdServiceKind defaultAdService(bool headless);

@@ -1,43 +1,28 @@
 #include "app/Cooking.h"
 
-#include <SDL2/SDL.h>
-
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "app/AutoplayRun.h"
 #include "app/CommandLine.h"
+#include "app/GameHost.h"
 #include "app/GameSession.h"
 #include "app/ScreenKeeper.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "engine/Assets.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/UserSettings.h"
-#include "engine/text/FontLibrary.h"
-#include "game/GameApp.h"
 #include "platform/ads/AdServices.h"
 #include "platform/sdl/AdOverlay.h"
-#include "platform/sdl/DesktopLoop.h"
-#include "platform/sdl/DesktopWindow.h"
-#include "platform/sdl/FrameClock.h"
-#include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/SoftwareShot.h"
-#include "platform/sdl/UrlOpener.h"
 
 namespace app {
 namespace {
 
 constexpr eng::Size kDefaultSize{1400, 768};
-constexpr const char* kWindowTitle = "Cooking";
-constexpr const char* kViewName = "cooking";
-
-void useResourceFolders(const std::vector<std::filesystem::path>& folders) {
-  eng::Assets::instance().setResourceFolders(folders);
-  eng::FontLibrary::shared().setResourceRoot(folders.front().string());
-}
 
 SessionSettings baseSettings(const Options& o) {
   SessionSettings s;
@@ -47,9 +32,10 @@ SessionSettings baseSettings(const Options& o) {
   return s;
 }
 
-// The script from a file or standard input, then the end-of-run dump and shot.
-int runScriptAndOutputs(const Options& o, GameSession& session, const ScriptRunner::ShotFn& shot, std::istream& in,
-                        std::ostream& out, std::ostream& err) {
+// The script from a file or standard input, then the end-of-run dump and shot. `closed` tells
+// whether the person closed the window meanwhile: the run then ends with its own message.
+int runScriptAndOutputs(const Options& o, GameSession& session, const WindowShot& shot, std::istream& in,
+                        std::ostream& out, std::ostream& err, const std::function<bool()>& closed = {}) {
   ScriptRunner runner(session, shot, out, err);
   int code = ScriptRunner::kOk;
   if (o.autoplay) {
@@ -57,7 +43,10 @@ int runScriptAndOutputs(const Options& o, GameSession& session, const ScriptRunn
     if (o.screens) keeper = std::make_unique<ScreenKeeper>(*o.screens, shot, err);
     std::string stuck = runAutoplay(o.firstLevel, o.lastLevel, session.recordingAds() != nullptr,
                                     keeper ? std::function<void()>([&keeper] { keeper->frame(); }) : std::function<void()>());
-    if (!stuck.empty()) {
+    if (closed && closed()) {
+      err << "cooking: the window was closed before the autoplay ended\n";
+      return kWindowClosed;
+    } else if (!stuck.empty()) {
       err << "autoplay: " << stuck << "\n";
       code = ScriptRunner::kStepFailed;
     } else if (o.firstLevel == 1 && o.lastLevel == 5) {
@@ -115,102 +104,23 @@ int runHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
 }
 
 int runWindow(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
-  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
-    err << "cooking: " << SDL_GetError() << "\n";
-    return 1;
-  }
-  SessionSettings s = baseSettings(o);
-  s.frameSize = o.size ? *o.size : kDefaultSize;
-  s.audio = []() -> std::unique_ptr<eng::AudioBackend> { return eng::sdl::MixerAudio::open(); };
-  s.urlOpener = eng::sdl::openUrlInBrowser;
-
-  std::unique_ptr<eng::sdl::DesktopWindow> window;
-  std::string windowError;
-  std::function<void()> drawEachFrame;  // a scripted run shows every frame it steps
-  const bool fit = !o.size;
-  // Made once; a relaunch finds the window already there and only names the view again (and
-  // sets the draw handler again, which the relaunch's director reset dropped).
-  s.makeView = [&window, &windowError, &drawEachFrame, fit]() {
-    auto& director = eng::Director::instance();
-    if (!window && windowError.empty()) {
-      SDL_InitSubSystem(SDL_INIT_VIDEO);
-      eng::Size size = director.frameSize();
-      if (fit) size = eng::sdl::DesktopWindow::fitToDisplay(size);
-      window = eng::sdl::DesktopWindow::create(kWindowTitle, size, director.surfaceAttributes(), windowError);
-    }
-    if (!window) return;
-    director.setFrameSize(window->size());
-    director.setView(kViewName);
-    if (drawEachFrame) director.setDrawHandler(drawEachFrame);
-  };
-
-  GameSession session(std::move(s));
-  session.boot();
-  if (!window) {
-    err << "cooking: " << windowError << "\n"
-        << "Without a display, run it headless: cooking --headless --script FILE (see cooking --help)\n";
-    session.shutdown();
-    SDL_Quit();
-    return 1;
-  }
-  eng::Log::debug("sdl", "renderer: " + window->rendererName());
-
-  eng::sdl::DesktopHooks hooks;
-  hooks.enterBackground = [] {
-    if (GameApp* a = GameApp::instance()) a->applicationDidEnterBackground();
-  };
-  hooks.enterForeground = [] {
-    if (GameApp* a = GameApp::instance()) a->applicationWillEnterForeground();
-  };
-  hooks.ads = [&session]() { return session.desktopAds() ? session.desktopAds()->screenState() : eng::AdScreenState{}; };
-
-  int code = 0;
-  {
-    eng::sdl::DesktopLoop loop(*window, hooks);
-    auto shot = [&](const std::string& path, std::string& error) {
-      loop.drawFrame();
-      return eng::sdl::saveRendererPng(window->renderer(), path, error);
-    };
-    if (o.script || o.autoplay) {
-      // The script (or the autoplay) moves time; every frame it runs is shown at the game's pace.
-      eng::sdl::FrameClock pace;
-      bool closed = false;
-      auto showFrame = [&]() {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-          if (e.type == SDL_QUIT && !closed) {
-            // The person closed the window: the run ends here instead of racing on unseen.
-            closed = true;
-            eng::Director::instance().end();
-          }
-          if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            eng::Director::instance().setFrameSize(window->size());
-        }
-        if (closed) return;
-        Uint64 start = SDL_GetPerformanceCounter();
-        loop.drawFrame();
-        SDL_RenderPresent(window->renderer());
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
-        if (pace.interval() - spent > 0.002) SDL_Delay(static_cast<Uint32>((pace.interval() - spent) * 1000));
-      };
-      drawEachFrame = showFrame;
-      eng::Director::instance().setDrawHandler(drawEachFrame);
-      code = runScriptAndOutputs(o, session, shot, in, out, err);
-      if (closed && code == 0) {
-        err << "cooking: the window was closed before the " << (o.autoplay ? "autoplay" : "script") << " ended\n";
-        code = 1;
+  WindowDriver driver;
+  driver.noWindowAdvice = "Without a display, run it headless: cooking --headless --script FILE (see cooking --help)";
+  if (o.script || o.autoplay) {
+    driver.drive = [&](GameSession& session, const WindowShot& shot, const std::function<bool()>& closed) {
+      int code = runScriptAndOutputs(o, session, shot, in, out, err, closed);
+      if (closed() && code == 0) {
+        err << "cooking: the window was closed before the script ended\n";
+        code = kWindowClosed;
       }
-      drawEachFrame = nullptr;
-      eng::Director::instance().setDrawHandler(nullptr);
-    } else {
-      loop.run();
-      code = runScriptAndOutputs(o, session, shot, in, out, err);
-    }
+      return code;
+    };
+  } else {
+    driver.afterPlay = [&](GameSession& session, const WindowShot& shot) {
+      return runScriptAndOutputs(o, session, shot, in, out, err);
+    };
   }
-  session.shutdown();
-  window.reset();
-  SDL_Quit();
-  return code;
+  return runInWindow(baseSettings(o), o.size, err, driver);
 }
 
 }  // namespace
@@ -226,14 +136,30 @@ int runCooking(const std::vector<std::string>& args, std::istream& in, std::ostr
     out << usageText();
     return 0;
   }
+  if (options->version) {
+    out << versionText();
+    return 0;
+  }
   if (options->ads == eng::AdServiceKind::Host && !eng::hostAdService()) {
     err << "cooking: --ads host needs the ad service of a host that loaded the game as a library "
            "(the Android app); this process has none\n";
     return 2;
   }
+  for (const auto& folder : options->resources) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+      err << "cooking: --resources " << folder.string() << ": "
+          << (std::filesystem::exists(folder, ec) ? "not a folder" : "no such folder") << "\n";
+      return 2;
+    }
+  }
   eng::Log::setEcho(options->verbose);
+  // What the player must hear of (progress that will not be kept) goes to this run's error stream.
+  eng::Log::setWarningSink([&err](const std::string& text) { err << "cooking: " << text << "\n" << std::flush; });
   if (!options->resources.empty()) useResourceFolders(options->resources);
-  return options->headless ? runHeadless(*options, in, out, err) : runWindow(*options, in, out, err);
+  const int code = options->headless ? runHeadless(*options, in, out, err) : runWindow(*options, in, out, err);
+  eng::Log::setWarningSink(nullptr);
+  return code;
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/JsonWriter.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -46,17 +47,25 @@ std::string JsonWriter::escape(std::string_view s) {
   return out;
 }
 
-std::string JsonWriter::number(double d) {
-  if (!std::isfinite(d)) return "null";
-  if (d == std::floor(d) && std::fabs(d) < 1e15) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", d);
-    return std::string(buf) == "-0" ? "0" : buf;
+namespace {
+// The shortest text that reads back as exactly this value (std::to_chars' guarantee), so a
+// number in the dump is the number the game holds. -0 is written as 0.
+template <class T>
+std::string shortest(T v) {
+  if (!std::isfinite(v)) return "null";
+  if (v == 0) return "0";
+  char buf[64];
+  if (v == std::floor(v) && std::fabs(v) < static_cast<T>(1e15)) {  // whole numbers in full: 100000, not 1e+05
+    std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(v));
+    return buf;
   }
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.7g", d);
-  return buf;
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, end) : "null";
 }
+}  // namespace
+
+std::string JsonWriter::number(double d) { return shortest(d); }
+std::string JsonWriter::floatNumber(float f) { return shortest(f); }
 
 void JsonWriter::newline() {
   out_ += '\n';
@@ -141,16 +150,23 @@ void JsonWriter::null() {
   out_ += "null";
 }
 
-void JsonWriter::numbers(std::initializer_list<double> values) {
+template <class T>
+void JsonWriter::numberList(std::initializer_list<T> values) {
   beforeValue();
   out_ += '[';
   bool first = true;
-  for (double v : values) {
+  for (T v : values) {
     if (!first) out_ += ", ";
     first = false;
     out_ += number(v);
   }
   out_ += ']';
+}
+void JsonWriter::numbers(std::initializer_list<double> values) { numberList(values); }
+void JsonWriter::floatNumbers(std::initializer_list<float> values) { numberList(values); }
+void JsonWriter::value(float f) {
+  beforeValue();
+  out_ += floatNumber(f);
 }
 
 }  // namespace app

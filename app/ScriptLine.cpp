@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 
 namespace app {
@@ -102,9 +103,12 @@ ParsedLine parseScriptLine(std::string_view line) {
 
   if (name == "ad") {
     if (args == 2 && w[1] == "banner") {
+      // Any height the ad service can report as a whole number of pixels (an int on the phone).
       double h = 0;
-      if (!number(w[2], h) || h != std::floor(h) || std::fabs(h) > 1e9)
+      if (!number(w[2], h) || h != std::floor(h))
         return ScriptProblem{"'" + w[2] + "' is not a whole number (ad banner HEIGHT)"};
+      if (h < std::numeric_limits<int>::min() || h > std::numeric_limits<int>::max())
+        return ScriptProblem{"'" + w[2] + "' is outside the heights an ad service reports (-2147483648 to 2147483647)"};
       return ScriptCommand{Kind::AdBanner, {h}, {}};
     }
     if (args == 1 && (w[1] == "reward-loaded" || w[1] == "reward-failed" || w[1] == "reward-earned"))

@@ -1,11 +1,8 @@
 #include "app/ScriptRunner.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
 #include "app/GameSession.h"
 #include "app/StateDump.h"
+#include "engine/FileWrite.h"
 
 namespace app {
 namespace {
@@ -22,14 +19,7 @@ bool ScriptRunner::writeOutput(const std::string& target, const std::string& tex
     out_.flush();
     return true;
   }
-  std::ofstream f(target, std::ios::binary | std::ios::trunc);
-  if (f) f << text;
-  if (f) f.flush();
-  if (!f) {
-    error = "cannot write " + target + ": " + std::strerror(errno);
-    return false;
-  }
-  return true;
+  return eng::writeWholeFile(target, text, error);
 }
 
 bool ScriptRunner::execute(const ScriptCommand& c, std::string& error) {

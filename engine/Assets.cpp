@@ -100,6 +100,7 @@ void Assets::loadManifest() {
                                          "; set COOKING_RESOURCES or give --resources DIR");
   // A later folder's line for a name an earlier folder already lists does not count.
   std::map<std::string, PictureInfo> earlier;
+  bool anyManifestFile = false;
   for (const auto& folder : folders_) {
     std::error_code ec;
     std::vector<std::filesystem::path> files;
@@ -107,18 +108,33 @@ void Assets::loadManifest() {
       if (entry.path().extension() == ".txt") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (auto& f : files) {
+      anyManifestFile = true;
       std::ifstream in(f);
+      if (!in) {
+        problems_.push_back(f.string() + ": cannot be read");
+        continue;
+      }
+      const size_t before = manifest_.size(), problemsBefore = problems_.size();
       std::string line;
       int number = 0;
       while (std::getline(in, line)) {
         ++number;
         parseManifestLine(line, f.filename().string() + ":" + std::to_string(number));
       }
+      // A folder named like a manifest file reads as nothing, as does an emptied file.
+      if (manifest_.size() == before && problems_.size() == problemsBefore)
+        problems_.push_back(f.string() + ": lists no pictures");
     }
     earlier.merge(manifest_);  // takes only the names the earlier folders do not list
     manifest_.clear();
   }
   manifest_.swap(earlier);
+  if (!folders_.empty() && !anyManifestFile) {
+    std::string names;
+    for (const auto& folder : folders_) names += (names.empty() ? "" : ", ") + folder.string();
+    problems_.push_back("no manifest: no manifest/*.txt in the resource folders (" + names +
+                        "), so pictures without their art have no size and are not drawn");
+  }
   for (auto& p : problems_) Log::error("asset manifest: " + p);
 }
 
@@ -129,7 +145,8 @@ void Assets::sayIfArtIsMissing() {
   std::error_code ec;
   if (art_.empty() || !std::filesystem::is_directory(art_, ec))
     Log::debug("assets", "the picture art is not installed (" + (art_.empty() ? std::string("no art folder") : art_.string()) +
-                             "), so pictures are drawn as labelled boxes: run scripts/deps.sh, then build again");
+                             "), so pictures are drawn as labelled boxes: install the game again, or, built from its "
+                             "sources, run the sources' scripts/deps.sh and build again");
 }
 
 namespace {
@@ -191,7 +208,11 @@ std::optional<std::filesystem::path> Assets::file(const std::string& name) const
   for (const auto& folder : folders_) {
     std::error_code ec;
     auto p = folder / name;
-    if (std::filesystem::is_regular_file(p, ec)) return p;
+    const auto status = std::filesystem::status(p, ec);
+    if (std::filesystem::is_regular_file(status)) return p;
+    // A folder (or a device) where a file of the game belongs is a broken install: say so.
+    if (std::filesystem::exists(status))
+      Log::errorOnce("notafile:" + p.string(), p.string() + " is not a file, so it is not read");
   }
   return std::nullopt;
 }

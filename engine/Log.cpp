@@ -11,6 +11,8 @@ struct LogState {
   std::mutex mutex;
   std::vector<LogLine> lines;
   std::set<std::string> reported;
+  std::set<std::string> warned;
+  std::function<void(const std::string&)> warningSink;
   bool echo = false;
 };
 LogState& state() {
@@ -38,6 +40,25 @@ void Log::errorOnce(const std::string& key, const std::string& text) {
     if (!s.reported.insert(key).second) return;
   }
   error(text);
+}
+
+void Log::warnOnce(const std::string& key, const std::string& text) {
+  error(text);
+  std::function<void(const std::string&)> sink;
+  {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    if (!s.warned.insert(key).second) return;
+    sink = s.warningSink;
+  }
+  if (sink) sink(text);
+  else std::fprintf(stderr, "cooking: %s\n", text.c_str());
+}
+
+void Log::setWarningSink(std::function<void(const std::string&)> sink) {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  s.warningSink = std::move(sink);
 }
 
 std::vector<LogLine> Log::lines() {

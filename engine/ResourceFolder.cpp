@@ -23,13 +23,17 @@ std::filesystem::path executableFolder() {
   return ec ? std::filesystem::path() : exe.parent_path();
 }
 
+std::filesystem::path installedDataFolder() { return COOKING_DATA_FROM_BINDIR; }
+
 namespace {
-// `name` beside the executable, or under ../share/cooking from it; empty when neither is there.
+// `name` beside the executable, or in the installed game's data folder, found from the
+// executable's folder by the path the build was configured to install to (../share/cooking by
+// default); empty when neither is there.
 std::filesystem::path besideExecutable(const char* name) {
   const std::filesystem::path here = executableFolder();
   if (here.empty()) return {};
   std::error_code ec;
-  for (const auto& candidate : {here / name, here / ".." / "share" / "cooking" / name})
+  for (const auto& candidate : {here / name, here / installedDataFolder() / name})
     if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal();
   return {};
 }

@@ -23,4 +23,8 @@ std::vector<std::filesystem::path> splitFolderList(std::string_view list);
 // The folder of the running executable (empty when the system does not say).
 std::filesystem::path executableFolder();
 
+// Where an installed game's Resources and art are, relative to the folder of its executable:
+// the build's install layout (../share/cooking, or ../share/games/cooking, ...).
+std::filesystem::path installedDataFolder();
+
 }  // namespace eng

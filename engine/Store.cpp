@@ -352,9 +352,11 @@ void Store::persist() {
   }
   std::string error;
   if (!writeFile(error)) {
+    // The person playing must know, once, that this game's progress will not outlast it.
     if (!writeErrorReported_)
-      Log::error(format("store: cannot save settings in folder '%s': %s; keeping them in memory",
-                        folder_.c_str(), error.c_str()));
+      Log::warnOnce("store.unsaved", format("cannot save progress in folder '%s': %s; progress will not be kept "
+                                            "after the game ends",
+                                            folder_.c_str(), error.c_str()));
     writeErrorReported_ = true;
     return;
   }

@@ -16,6 +16,7 @@ PACKAGES=(
   fonts-quicksand fonts-dejavu-core
   xvfb xauth xdotool libx11-dev
   librsvg2-bin
+  desktop-file-utils appstream
   emscripten chromium
 )
 # Node and npm install the icon set. A Node from elsewhere that brings its own npm (or corepack)

@@ -81,22 +81,29 @@ have_deb_src() {
   apt-get indextargets --format '$(IDENTIFIER)' 2>/dev/null | grep -qx Sources
 }
 if ! have_deb_src; then
-  if [ "$(id -u)" -ne 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    SUDO=""
+  elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+    SUDO="sudo -n"
+  else
     echo "fetch_sources: apt has no deb-src entry. As root, add /etc/apt/sources.list.d/debian-src.sources:" >&2
     echo "  Types: deb-src / URIs: http://deb.debian.org/debian / Suites: bookworm bookworm-updates / Components: main" >&2
     echo "then run apt-get update and this script again." >&2
     exit 1
   fi
   echo "fetch_sources: adding a deb-src entry for Debian 12's main archive"
-  cat > /etc/apt/sources.list.d/debian-src.sources <<'SRC'
+  $SUDO tee /etc/apt/sources.list.d/debian-src.sources >/dev/null <<'SRC'
 Types: deb-src
 URIs: http://deb.debian.org/debian
 Suites: bookworm bookworm-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SRC
-  apt-get update -qq
+  $SUDO apt-get update -qq
 fi
+# As root, apt would hand the download to its own unprivileged user, which cannot write here.
+SANDBOX=()
+[ "$(id -u)" -eq 0 ] && SANDBOX=(-o APT::Sandbox::User=root)
 for tool in dpkg-source sha256sum; do
   command -v "$tool" >/dev/null || { echo "fetch_sources: needs $tool (Debian: dpkg-dev)" >&2; exit 1; }
 done
@@ -110,7 +117,7 @@ while IFS='|' read -r tree pkg sums; do
   for f in "${files[@]}"; do [ -f "$DOWNLOADS/$f" ] || missing=1; done
   if [ "$missing" = 1 ]; then
     echo "fetch_sources: downloading $pkg"
-    ( cd "$DOWNLOADS" && apt-get source --download-only -qq -o APT::Sandbox::User=root "$pkg" >/dev/null ) || {
+    ( cd "$DOWNLOADS" && apt-get source --download-only -qq "${SANDBOX[@]}" "$pkg" >/dev/null ) || {
       echo "fetch_sources: apt-get source $pkg failed (is that version still in the archive? then pin the one that is)" >&2
       exit 1
     }

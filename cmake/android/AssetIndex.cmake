@@ -8,7 +8,7 @@
 #
 #   cmake "-DFOLDERS=<folder>[|<folder>...]" -DOUT=<index file> -P cmake/android/AssetIndex.cmake
 #
-# The Gradle build runs it; the desktop tests run it as well.
+# GameAssets.cmake runs it for the Gradle build; the desktop tests run it as well.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT FOLDERS OR NOT OUT)

@@ -12,7 +12,11 @@ if(ANDROID)
   return()
 endif()
 set(COOKING_ART_DIR "${CMAKE_BINARY_DIR}/art")
-install(DIRECTORY ${COOKING_ART_DIR} DESTINATION share/cooking OPTIONAL)
+# Only the pictures the game reads go with it (not the composed SVGs or the build's report),
+# and with them the icon set's licence, which asks to go with copies of its icons.
+install(DIRECTORY ${COOKING_ART_DIR} DESTINATION ${COOKING_DATA_DESTINATION} OPTIONAL
+        FILES_MATCHING PATTERN "*.png" PATTERN "svg" EXCLUDE)
+install(FILES ${CMAKE_SOURCE_DIR}/docs/art-licence.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(COOKING_ICONS "${CMAKE_SOURCE_DIR}/scripts/art/node_modules/@iconify-json/fluent-emoji-flat/icons.json")
 find_program(COOKING_NODE node)

@@ -1,10 +1,17 @@
-# The `cooking` executable: the command line, the script runner and state dumps, on the desktop
-# backend (or headless). Its pieces are a library so the tests can use them.
+# The game's host: one run of the game (GameSession) and the window a person plays it in
+# (GameHost). It is all the phone's library holds besides the game (55-library.cmake).
+set(GAME_HOST_SOURCES ${CMAKE_SOURCE_DIR}/app/GameSession.cpp ${CMAKE_SOURCE_DIR}/app/GameHost.cpp)
+add_library(game_host STATIC ${GAME_HOST_SOURCES})
+target_link_libraries(game_host PUBLIC game platform_sdl platform_ads engine)
+
+# The desktop tools (app_lib): the command line, the script runner, state dumps, screenshots and
+# the autoplay, headless or driving the host's window; linked by the `cooking` executable and
+# the tests, never by the phone's library.
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
 # The three entries: main() of the executable, SDL_main() of the shared library (55-library.cmake),
 # main() of the web page (52-web.cmake).
 list(REMOVE_ITEM APP_SOURCES ${CMAKE_SOURCE_DIR}/app/main.cpp ${CMAKE_SOURCE_DIR}/app/LibraryMain.cpp
-     ${CMAKE_SOURCE_DIR}/app/WebMain.cpp)
+     ${CMAKE_SOURCE_DIR}/app/WebMain.cpp ${GAME_HOST_SOURCES})
 # Without the autoplay library, --autoplay says that it is not there.
 if(TARGET autoplay)
   list(REMOVE_ITEM APP_SOURCES ${CMAKE_SOURCE_DIR}/app/AutoplayMissing.cpp)
@@ -12,7 +19,10 @@ else()
   list(REMOVE_ITEM APP_SOURCES ${CMAKE_SOURCE_DIR}/app/AutoplayRun.cpp)
 endif()
 add_library(app_lib STATIC ${APP_SOURCES})
-target_link_libraries(app_lib PUBLIC game platform_sdl platform_headless platform_ads engine)
+# `cooking --version` says the project's version.
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/app/CommandLine.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+             COOKING_VERSION="${PROJECT_VERSION}")
+target_link_libraries(app_lib PUBLIC game_host game platform_sdl platform_headless platform_ads engine)
 if(TARGET autoplay)
   target_link_libraries(app_lib PUBLIC autoplay)
 endif()
@@ -24,10 +34,17 @@ if(NOT ANDROID AND NOT EMSCRIPTEN)
   target_link_libraries(cooking PRIVATE app_lib)
   set_target_properties(cooking PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
 
-  # An installed game: bin/cooking finds share/cooking/Resources from its own folder.
-  include(GNUInstallDirs)
+  # An installed game: bin/cooking finds COOKING_DATA_DESTINATION/Resources from its own folder.
+  # The resource folder as the game reads it (cmake/GameFiles.cmake): the picture catalogue in
+  # Resources/art/ is the art build's source, drawn into art/.
   install(TARGETS cooking RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(DIRECTORY ${CMAKE_SOURCE_DIR}/Resources DESTINATION ${CMAKE_INSTALL_DATADIR}/cooking)
+  include(${CMAKE_SOURCE_DIR}/cmake/GameFiles.cmake)
+  cooking_game_files(${CMAKE_SOURCE_DIR}/Resources _cooking_game_files)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Resources ${CMAKE_SOURCE_DIR}/Resources/manifest)
+  foreach(_file IN LISTS _cooking_game_files)
+    cmake_path(GET _file PARENT_PATH _dir)
+    install(FILES ${CMAKE_SOURCE_DIR}/Resources/${_file} DESTINATION ${COOKING_DATA_DESTINATION}/Resources/${_dir})
+  endforeach()
 endif()
 
 # bench/ globs its programs and links the engine only; the frame-draw benchmark needs the game

@@ -1,6 +1,7 @@
 # The game in a web browser (the web preset, docs/web.md). build/web/page/ holds all a site
 # serves: index.html and page.js (the page around the game), cooking.js and cooking.wasm (the
-# game), cooking.data (the resources, the drawn art and the fonts, preloaded as one package).
+# game), cooking.data (the resources, the drawn art and the font, preloaded as one package) and
+# licences/.
 if(NOT EMSCRIPTEN)
   return()
 endif()
@@ -10,22 +11,20 @@ file(GLOB PLATFORM_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/we
 add_library(platform_web STATIC ${PLATFORM_WEB_SOURCES})
 target_link_libraries(platform_web PUBLIC engine)
 
-# What the game reads at run time, gathered in one folder whose tree is the page's file system:
-# /Resources without the art sources, /art without the drawings' sources, the two fonts the
-# game draws with where the font library looks for them.
+# What the game reads at run time, gathered in one folder whose tree is the page's file system
+# (cmake/web/GatherFiles.cmake): the game's files of Resources, the drawn pictures, the font.
 set(COOKING_WEB_FILES ${CMAKE_BINARY_DIR}/web-files)
-set(COOKING_WEB_FONTS
-    /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf
-    /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-    /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+set(COOKING_WEB_FONT /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf)
+set(COOKING_WEB_FONT_LICENCE /usr/share/doc/fonts-quicksand/copyright)
 file(GLOB_RECURSE _cooking_resources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Resources/*)
 add_custom_command(
   OUTPUT ${COOKING_WEB_FILES}.stamp
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DART=${CMAKE_BINARY_DIR}/art -DOUT=${COOKING_WEB_FILES}
-          "-DFONTS=${COOKING_WEB_FONTS}" -P ${CMAKE_SOURCE_DIR}/cmake/web/GatherFiles.cmake
+          -DFONT=${COOKING_WEB_FONT} -DFONT_LICENCE=${COOKING_WEB_FONT_LICENCE}
+          -P ${CMAKE_SOURCE_DIR}/cmake/web/GatherFiles.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${COOKING_WEB_FILES}.stamp
-  DEPENDS ${_cooking_resources} ${COOKING_WEB_FONTS} ${CMAKE_SOURCE_DIR}/cmake/web/GatherFiles.cmake
-          $<$<TARGET_EXISTS:art>:${CMAKE_BINARY_DIR}/art/report.txt>
+  DEPENDS ${_cooking_resources} ${COOKING_WEB_FONT} ${CMAKE_SOURCE_DIR}/cmake/web/GatherFiles.cmake
+          ${CMAKE_SOURCE_DIR}/cmake/GameFiles.cmake $<$<TARGET_EXISTS:art>:${CMAKE_BINARY_DIR}/art/report.txt>
   COMMENT "Gathering the page's files"
   VERBATIM)
 add_custom_target(web_files DEPENDS ${COOKING_WEB_FILES}.stamp)
@@ -57,7 +56,11 @@ target_link_options(cooking_web PRIVATE
 # Node from elsewhere does not look for.
 set_property(TARGET cooking_web PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
 
-# The page itself, copied beside the game.
+# The page itself, copied beside the game, and the licences a site that serves it passes on: the
+# game's, the icon set's (its pictures are drawn from it) and the font's.
 foreach(_page index.html page.js)
   configure_file(${CMAKE_SOURCE_DIR}/platform/web/page/${_page} ${COOKING_PAGE_DIR}/${_page} COPYONLY)
 endforeach()
+configure_file(${CMAKE_SOURCE_DIR}/LICENSE ${COOKING_PAGE_DIR}/licences/LICENSE.txt COPYONLY)
+configure_file(${CMAKE_SOURCE_DIR}/docs/art-licence.md ${COOKING_PAGE_DIR}/licences/art-licence.md COPYONLY)
+configure_file(${COOKING_WEB_FONT_LICENCE} ${COOKING_PAGE_DIR}/licences/Quicksand-licence.txt COPYONLY)

@@ -329,6 +329,19 @@ ParticleConfig parseDocument(std::string_view xml, const std::string& name, std:
     if (v->kind == PlistValue::String) c.textureFileName = bareTextureName(v->text, found);
     else found.push_back("textureFileName is not a <string> (default used)");
   }
+  // Some particle files carry their picture inside them (base64 of a compressed image); the
+  // engine always draws the named picture file, so a picture inside is said to be unused, and
+  // one that is not even base64 text is said to be broken.
+  if (auto it = values.find("textureImageData"); it != values.end()) {
+    const std::string& data = it->second.text;
+    const bool base64 = it->second.kind == PlistValue::String &&
+                        data.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/= \t\r\n") ==
+                            std::string::npos;
+    if (!base64)
+      found.push_back("textureImageData is not base64 text; drawing \"" + c.textureFileName + "\" instead");
+    else if (data.find_first_not_of(" \t\r\n") != std::string::npos)
+      found.push_back("the picture inside the file (textureImageData) is not used; drawing \"" + c.textureFileName + "\"");
+  }
   r.reportMissing();
   return c;
 }

@@ -48,7 +48,7 @@ void echoStandardErrorToAndroidLog() {
 
 }  // namespace
 
-std::vector<std::string> gameArguments(const std::vector<std::string>& given) {
+std::optional<PhoneFacts> phoneFacts() {
   echoStandardErrorToAndroidLog();
   // The game answers the back key itself (the title screen's back ends the app).
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -58,22 +58,19 @@ std::vector<std::string> gameArguments(const std::vector<std::string>& given) {
   const char* files = SDL_AndroidGetInternalStoragePath();
   if (!files) {
     __android_log_print(ANDROID_LOG_ERROR, kLogTag, "no files folder: %s", SDL_GetError());
-    return {};
+    return std::nullopt;
   }
   std::string error;
   auto resources = unpackAssets(readWithSdl, files, error);
   if (!resources) {
     __android_log_print(ANDROID_LOG_ERROR, kLogTag, "cannot unpack the game's assets: %s", error.c_str());
-    return {};
+    return std::nullopt;
   }
-  // The unpacked copy is the resource folder (--resources, as on a desktop). The drawn picture
-  // art is packaged beside the resource folder's files, so the same folder holds it.
+  // The unpacked copy is the resource folder. The drawn picture art is packaged beside the
+  // resource folder's files, so the same folder holds it; so does the game's font (fonts/).
   Assets::instance().setArtFolder(*resources);
   FontLibrary::shared().setSystemFontDirs({"/system/fonts"});
-
-  std::vector<std::string> args = {"--resources", resources->string(), "--data", files, "--ads", "host", "--verbose"};
-  args.insert(args.end(), given.begin(), given.end());
-  return args;
+  return PhoneFacts{*resources, files};
 }
 
 }  // namespace eng::android

@@ -26,6 +26,15 @@ std::unique_ptr<DesktopWindow> DesktopWindow::create(const std::string& title, S
     error = std::string("no display: ") + SDL_GetError();
     return nullptr;
   }
+  // Without a display SDL falls back to drivers that draw into memory: a window there would
+  // run unseen until killed.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (isStandInVideoDriver(driver, SDL_getenv("SDL_VIDEODRIVER"))) {
+    error = std::string("no display: SDL found none and fell back to its '") + driver +
+            "' video driver, which shows nothing (set SDL_VIDEODRIVER=" + driver + " to want it)";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
   applyRenderHints();
   // Fingers are handled as fingers; the mouse stays the mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -61,6 +70,22 @@ std::unique_ptr<DesktopWindow> DesktopWindow::create(const std::string& title, S
     return nullptr;
   }
   return w;
+}
+
+bool isStandInVideoDriver(const char* driver, const char* asked) {
+  if (!driver) return false;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return false;
+  // SDL_VIDEODRIVER may name several drivers, separated by commas.
+  const std::string list = asked ? asked : "";
+  size_t start = 0;
+  while (start <= list.size()) {
+    size_t comma = list.find(',', start);
+    if (comma == std::string::npos) comma = list.size();
+    if (SDL_strcasecmp(list.substr(start, comma - start).c_str(), driver) == 0) return false;
+    start = comma + 1;
+  }
+  return true;
 }
 
 DesktopWindow::~DesktopWindow() {

@@ -37,6 +37,10 @@ class DesktopWindow {
   SDL_Renderer* renderer_ = nullptr;
 };
 
+// SDL's `offscreen` and `dummy` video drivers show nothing: with one of them as `driver`, there
+// is no display, unless `asked` (SDL_VIDEODRIVER, a comma-separated list) names it.
+bool isStandInVideoDriver(const char* driver, const char* asked);
+
 // Sets the render hints every renderer of the game uses (batching, smooth scaling).
 void applyRenderHints();
 

@@ -3,6 +3,9 @@
 #include <SDL2/SDL_image.h>
 
 #include <cmath>
+#include <string>
+
+#include "engine/FileWrite.h"
 
 #include "engine/Director.h"
 #include "platform/sdl/DesktopWindow.h"
@@ -41,13 +44,54 @@ bool SoftwareShot::draw(std::string& error) {
   return true;
 }
 
-bool SoftwareShot::save(const std::string& path, std::string& error) {
-  if (!draw(error)) return false;
-  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-    error = "cannot write " + path + ": " + IMG_GetError();
+namespace {
+
+// SDL_image writes its PNG into this stream, which keeps the bytes in memory; writeWholeFile
+// then puts them on disk with every step checked (IMG_SavePNG's own file is not: a full disk
+// left an empty file behind and a success).
+size_t appendToString(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  auto* bytes = static_cast<std::string*>(rw->hidden.unknown.data1);
+  bytes->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+Sint64 stringStreamSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); }
+Sint64 stringStreamSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+  // Only "where am I" is answered: the encoder writes straight through.
+  if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return stringStreamSize(rw);
+  return SDL_SetError("the PNG stream can only be written in order");
+}
+size_t readNothing(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int closeStream(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+}  // namespace
+
+bool savePng(SDL_Surface* surface, const std::string& path, std::string& error) {
+  std::string bytes;
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) {
+    error = "cannot write " + path + ": " + SDL_GetError();
     return false;
   }
-  return true;
+  rw->size = stringStreamSize;
+  rw->seek = stringStreamSeek;
+  rw->read = readNothing;
+  rw->write = appendToString;
+  rw->close = closeStream;
+  rw->hidden.unknown.data1 = &bytes;
+  const bool encoded = IMG_SavePNG_RW(surface, rw, 1) == 0;  // 1: closes (frees) the stream
+  if (!encoded || bytes.empty()) {
+    error = "cannot write " + path + ": " + (encoded ? std::string("no picture was made") : IMG_GetError());
+    return false;
+  }
+  return writeWholeFile(path, bytes, error);
+}
+
+bool SoftwareShot::save(const std::string& path, std::string& error) {
+  if (!draw(error)) return false;
+  return savePng(surface_, path, error);
 }
 
 bool saveRendererPng(SDL_Renderer* renderer, const std::string& path, std::string& error) {
@@ -63,10 +107,7 @@ bool saveRendererPng(SDL_Renderer* renderer, const std::string& path, std::strin
   }
   bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
   if (!ok) error = std::string("cannot read the window: ") + SDL_GetError();
-  if (ok && IMG_SavePNG(s, path.c_str()) != 0) {
-    error = "cannot write " + path + ": " + IMG_GetError();
-    ok = false;
-  }
+  if (ok) ok = savePng(s, path, error);
   SDL_FreeSurface(s);
   return ok;
 }

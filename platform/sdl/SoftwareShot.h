@@ -38,6 +38,9 @@ class SoftwareShot {
   std::function<void(SceneRenderer&)> overlay_;
 };
 
+// Writes `surface` as a PNG file; false with `error` set when any byte did not reach the disk.
+bool savePng(SDL_Surface* surface, const std::string& path, std::string& error);
+
 // Reads back what `renderer` drew (before it is presented) and writes it as PNG.
 bool saveRendererPng(SDL_Renderer* renderer, const std::string& path, std::string& error);
 

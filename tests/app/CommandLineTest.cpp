@@ -23,6 +23,30 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_FALSE(o->help);
 }
 
+// The usual --name=value form reads as --name value; a value may itself hold '='.
+TEST(CommandLine, OptionsTakeTheirValueAfterAnEqualsSignToo) {
+  std::string error;
+  auto o = app::parseCommandLine({"--headless", "--size=768x1400", "--seed=7", "--data=/tmp/a=b", "--autoplay",
+                                  "--levels=2-3", "--resources=R1", "--resources", "R2"},
+                                 error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->size, eng::Size(768, 1400));
+  EXPECT_EQ(o->seed, 7u);
+  EXPECT_EQ(o->data, std::filesystem::path("/tmp/a=b"));
+  EXPECT_EQ(o->firstLevel, 2);
+  EXPECT_EQ(o->lastLevel, 3);
+  EXPECT_EQ(o->resources, (std::vector<std::filesystem::path>{"R1", "R2"}));
+}
+
+TEST(CommandLine, VersionIsAskedForAndNamesTheGame) {
+  std::string error;
+  auto o = app::parseCommandLine({"--version"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->version);
+  EXPECT_TRUE(app::versionText().starts_with("cooking ")) << app::versionText();
+  EXPECT_NE(app::usageText().find("--version"), std::string::npos);
+}
+
 TEST(CommandLine, NothingGivenMeansAWindowWithDefaults) {
   std::string error;
   auto o = app::parseCommandLine({}, error);
@@ -51,6 +75,10 @@ TEST(CommandLine, UnusableOptionsAreRefusedWithAReason) {
       {{"--data", ""}, "--data needs a folder"},
       {{"--screens", "shots"}, "--screens goes with --autoplay"},
       {{"--autoplay", "--screens", ""}, "--screens needs a folder"},
+      {{"--levels", "2"}, "--levels goes with --autoplay"},
+      {{"--headless=yes"}, "--headless takes no value (got '--headless=yes')"},
+      {{"--size=big"}, "--size takes WIDTHxHEIGHT in pixels, like 1400x768 (got 'big')"},
+      {{"--data="}, "--data needs a folder"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "app/JsonWriter.h"
 #include "tests/app/DumpJson.h"
@@ -39,6 +40,28 @@ TEST(JsonWriter, NumbersAreAlwaysJson) {
   EXPECT_EQ(app::JsonWriter::number(std::nan("")), "null");
   EXPECT_EQ(app::JsonWriter::number(INFINITY), "null");
   EXPECT_EQ(app::JsonWriter::number(-INFINITY), "null");
+}
+
+// A long game's clock, a position far out, the smallest steps: each number in the dump reads
+// back as the very value the game holds (a float as that float).
+TEST(JsonWriter, NumbersReadBackAsTheValueWritten) {
+  for (double d : {1135.3166666666667, 266.21666666666664, 1.0 / 3.0, 1e-300, 123456789.123456789, -2.5e17}) {
+    std::string text = app::JsonWriter::number(d);
+    EXPECT_EQ(std::strtod(text.c_str(), nullptr), d) << text;
+  }
+  for (float f : {0.1f, 1135.317f, 1.0f / 3.0f, 700.125f, -0.3f, 3.4e38f}) {
+    std::string text = app::JsonWriter::number(f);
+    EXPECT_EQ(std::strtof(text.c_str(), nullptr), f) << text;
+  }
+  app::JsonWriter j;
+  j.beginObject();
+  j.key("time").value(1135.3166666666667);
+  j.key("at").numbers({0.1f, 1.0f / 3.0f});
+  j.endObject();
+  auto parsed = testing_support::parseJson(j.text());
+  ASSERT_FALSE(parsed.is_discarded()) << j.text();
+  EXPECT_EQ(parsed["time"].get<double>(), 1135.3166666666667);
+  EXPECT_EQ(parsed["at"][1].get<float>(), 1.0f / 3.0f);
 }
 
 TEST(JsonWriter, NestedContainersAndEmptyOnes) {

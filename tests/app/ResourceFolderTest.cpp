@@ -75,9 +75,12 @@ TEST(ResourceFolder, AMovedGameFindsTheResourcesBesideItOrSaysItHasNone) {
   const std::string lonely = copyOfTheGame(fs::path(dir.path()) / "lonely" / "cooking");
   const std::string moved = copyOfTheGame(fs::path(dir.path()) / "moved" / "cooking");
   fs::create_directory_symlink(real, fs::path(dir.path()) / "moved" / "Resources");
-  const std::string installed = copyOfTheGame(fs::path(dir.path()) / "usr" / "bin" / "cooking");
-  fs::create_directories(fs::path(dir.path()) / "usr" / "share" / "cooking");
-  fs::create_directory_symlink(real, fs::path(dir.path()) / "usr" / "share" / "cooking" / "Resources");
+  // Installed as the build was configured to install (usr/bin and usr/share/cooking by default).
+  const fs::path bin = fs::path(dir.path()) / "usr" / "bin";
+  const std::string installed = copyOfTheGame(bin / "cooking");
+  const fs::path data = (bin / eng::installedDataFolder()).lexically_normal();
+  fs::create_directories(data);
+  fs::create_directory_symlink(real, data / "Resources");
 
   Seen alone = runTitle(lonely, dir, {}, {"COOKING_RESOURCES="});
   EXPECT_EQ(alone.exitCode, 0) << alone.err;

@@ -39,6 +39,8 @@ TEST(ScriptLine, EveryCommandReadsItsValues) {
       {"ad reward-earned", Kind::AdEvent, {}, "reward-earned"},
       {"ad banner 50", Kind::AdBanner, {50}, ""},
       {"ad banner -1", Kind::AdBanner, {-1}, ""},
+      {"ad banner 2147483647", Kind::AdBanner, {2147483647}, ""},
+      {"ad banner -2147483648", Kind::AdBanner, {-2147483648.0}, ""},
       {"relaunch", Kind::Relaunch, {}, ""},
       {"tap 1 2 # the play button", Kind::Tap, {1, 2}, ""},
   };
@@ -92,6 +94,7 @@ TEST(ScriptLine, LinesThatCannotBeUnderstoodSayWhy) {
       {"ad reward-lost", "'ad' takes reward-loaded, reward-failed, reward-earned or 'banner HEIGHT'"},
       {"ad banner tall", "'tall' is not a whole number (ad banner HEIGHT)"},
       {"ad banner 2.5", "'2.5' is not a whole number (ad banner HEIGHT)"},
+      {"ad banner 2147483648", "'2147483648' is outside the heights an ad service reports (-2147483648 to 2147483647)"},
   };
   for (const auto& c : cases) {
     ParsedLine p = app::parseScriptLine(c.line);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -102,6 +103,7 @@ TEST(Assets, ManifestSizesLargerThanATextureAreRefused) {
 
 TEST(Assets, APictureInNeitherPlaceIsAnErrorThatNamesItOnce) {
   TempResources r;
+  r.write("manifest/a.txt", "Elsewhere.png | 10x10\n");
   auto s = Sprite::create("Nowhere.png");
   Sprite::create("Nowhere.png");
   EXPECT_EQ(s->contentSize(), Size(0, 0));
@@ -110,6 +112,49 @@ TEST(Assets, APictureInNeitherPlaceIsAnErrorThatNamesItOnce) {
   auto errors = Log::errors();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("Nowhere.png"), std::string::npos);
+}
+
+// An install that lost its manifest, or a manifest file emptied or turned into a folder, draws
+// nothing where the pictures' art is missing: the log says which.
+TEST(Assets, AMissingOrEmptyManifestIsReported) {
+  struct Case {
+    const char* what;
+    std::function<void(TempResources&)> make;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"no manifest file", [](TempResources&) {}, "no manifest: no manifest/*.txt in the resource folders"},
+      {"an empty manifest file", [](TempResources& r) { r.write("manifest/a.txt", ""); }, "a.txt: lists no pictures"},
+      {"only comments", [](TempResources& r) { r.write("manifest/a.txt", "# all gone\n\n"); }, "a.txt: lists no pictures"},
+      {"a folder named like a manifest file",
+       [](TempResources& r) { std::filesystem::create_directory(r.root / "manifest" / "a.txt"); }, "a.txt: lists no pictures"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempResources r;
+    c.make(r);
+    Assets::instance().setResourceRoot(r.root);  // read again
+    Assets::instance().manifest();
+    auto problems = Assets::instance().manifestProblems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find(c.said), std::string::npos) << problems[0];
+    auto errors = Log::errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(c.said), std::string::npos) << errors[0];
+  }
+}
+
+// A folder where a picture belongs (a broken copy of the game) is named in the log once, and
+// the picture falls back to its manifest look.
+TEST(Assets, AFolderWhereAPictureBelongsIsReportedOnce) {
+  TempResources r;
+  r.write("manifest/a.txt", "cake.png | 40x30\n");
+  std::filesystem::create_directory(r.root / "cake.png");
+  EXPECT_EQ(Sprite::create("cake.png")->contentSize(), Size(40, 30));
+  EXPECT_FALSE(Assets::instance().file("cake.png"));
+  auto errors = Log::errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find((r.root / "cake.png").string() + " is not a file"), std::string::npos) << errors[0];
 }
 
 TEST(Assets, BadManifestLinesAreReportedNotFatal) {

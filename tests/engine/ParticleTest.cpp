@@ -172,6 +172,12 @@ TEST_F(ParticleConfigTest, MalformedFilesGiveAClampedOrSilentEmitterAndOneLogLin
     std::function<void(const ParticleConfig&)> check;
   };
   auto silent = [](const ParticleConfig& c) { EXPECT_TRUE(c.emitsNothing()); };
+  auto withPictureInside = [&good](const std::string& data) {
+    std::string xml = good;
+    xml.insert(xml.rfind("</dict>"), "<key>textureImageData</key><string>" + data + "</string>");
+    return xml;
+  };
+  auto drawsItsFile = [](const ParticleConfig& c) { EXPECT_EQ(c.textureFileName, "particle_dot.png"); };
   const Case cases[] = {
       {"bad XML", "<plist><dict><key>maxParticles</key><integer>5</integer>", silent},
       {"empty file", "", silent},
@@ -207,6 +213,8 @@ TEST_F(ParticleConfigTest, MalformedFilesGiveAClampedOrSilentEmitterAndOneLogLin
        [](const ParticleConfig& c) { EXPECT_EQ(c.textureFileName, "grain.png"); }},
       {"texture that is only a folder", withValue(good, "textureFileName", "<string>pictures/..</string>"),
        [](const ParticleConfig& c) { EXPECT_EQ(c.textureFileName, ParticleConfig{}.textureFileName); }},
+      {"a picture inside that is not base64", withPictureInside("%%% not a picture!"), drawsItsFile},
+      {"a picture inside, never used", withPictureInside("H4sIAAAAAAAAA+3BMQEAAADCoPVPbQ0PoAAAAAAAAAAAAAAA"), drawsItsFile},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);

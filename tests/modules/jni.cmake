@@ -38,8 +38,10 @@ endif()
 
 # The game's shared library in a plain JVM (java, from the same JDK): loaded with
 # System.loadLibrary, started through SDL_main, the level select played, the rewarded video
-# asked for in Java, the reward sent from a Java thread, level 4 open in the store.
-if(TARGET cooking_library AND TARGET jni_test_classes AND NOT COOKING_TSAN)
+# asked for in Java, the reward sent from a Java thread, level 4 open in the store. The library
+# is the phone's with the desktop tools added (cooking_library_harness), so the harness can
+# drive it by a script.
+if(TARGET cooking_library_harness AND TARGET jni_test_classes AND NOT COOKING_TSAN)
   find_program(COOKING_JDK_JAVA java HINTS "${_cooking_jdk}/bin" NO_DEFAULT_PATH REQUIRED)
   set(_library_test_env "")
   if(COOKING_SANITIZE)
@@ -51,9 +53,19 @@ if(TARGET cooking_library AND TARGET jni_test_classes AND NOT COOKING_TSAN)
                           "ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1")
   endif()
   add_test(NAME jni.game_library_in_a_jvm
-    COMMAND ${COOKING_JDK_JAVA} -Xrs -Djava.library.path=$<TARGET_FILE_DIR:cooking_library>
+    COMMAND ${COOKING_JDK_JAVA} -Xrs -Djava.library.path=$<TARGET_FILE_DIR:cooking_library_harness>
             -cp ${_jni_classes} com.cooking.harness.GameLibraryHarness
             ${CMAKE_CURRENT_BINARY_DIR}/jni_library_run ${CMAKE_SOURCE_DIR}/Resources)
   set_tests_properties(jni.game_library_in_a_jvm PROPERTIES
     LABELS jni TIMEOUT 240 ENVIRONMENT "${_library_test_env}")
+endif()
+
+# The phone's library holds the game and its host only: none of the desktop tools (the command
+# line, the script runner, the state dump, the autoplay) is in it.
+if(TARGET cooking_library AND NOT ANDROID)
+  find_program(COOKING_NM nm REQUIRED)
+  add_test(NAME jni.phone_library_has_no_desktop_tools
+    COMMAND ${CMAKE_COMMAND} -DNM=${COOKING_NM} -DLIBRARY=$<TARGET_FILE:cooking_library>
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/jni/PhoneLibrarySymbols.cmake)
+  set_tests_properties(jni.phone_library_has_no_desktop_tools PROPERTIES LABELS jni)
 endif()
