@@ -21,6 +21,7 @@ export const MIME_TYPES = {
   '.ttf': 'font/ttf',
   '.txt': 'text/plain; charset=utf-8',
   '.plist': 'application/xml',
+  '.md': 'text/markdown; charset=utf-8',
 };
 
 export async function startServer(root, port = 0) {
