@@ -2,6 +2,8 @@
 // the browser calls one frame per display frame (emscripten_set_main_loop) and main() returns
 // at once. The autoplay is a sequence that steps frames itself: it runs inside one call that
 // gives the browser back its turn once per display frame (Asyncify), drawing the latest frame.
+// Only the page's autoplay build has it (COOKING_WEB_AUTOPLAY): Asyncify makes the program half
+// as large again, and a player's download stays without it.
 // The page's script (platform/web/page/) mounts the stored progress, fits the canvas, unlocks
 // sound and hears what the game reports.
 #include <emscripten.h>
@@ -36,15 +38,14 @@ EM_JS(char*, page_query, (), {
 });
 EM_JS(void, page_report, (int ok, const char* text), { Module.cookingReport(!!ok, UTF8ToString(text)); });
 EM_JS(void, page_game_ended, (), { Module.cookingEnded(); });
+#ifdef COOKING_WEB_AUTOPLAY
 // Resolves at the browser's next display frame.
 EM_ASYNC_JS(void, next_display_frame, (), { await new Promise(function(resolve) { requestAnimationFrame(resolve); }); });
+#endif
 
 namespace {
 
 constexpr eng::Size kDesignSize{1400, 768};
-// The autoplay runs as fast as the browser lets it, showing the newest frame at each display
-// frame; it steps game frames for this long between two display frames.
-constexpr double kAutoplayStepSeconds = 0.012;
 
 struct WebGame {
   app::PageOptions options;
@@ -55,7 +56,6 @@ struct WebGame {
 };
 WebGame* game = nullptr;  // lives as long as the page
 
-double seconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 void endGame() {
   game->loop.reset();
@@ -71,6 +71,13 @@ void frame() {
     endGame();
   }
 }
+
+#ifdef COOKING_WEB_AUTOPLAY
+// The autoplay runs as fast as the browser lets it, showing the newest frame at each display
+// frame; it steps game frames for this long between two display frames.
+constexpr double kAutoplayStepSeconds = 0.012;
+
+double seconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 void runAutoplayInPage() {
   double shown = seconds();
@@ -102,6 +109,7 @@ void runAutoplayInPage() {
   // The game goes on from where the autoplay left it, for whoever watches.
   emscripten_set_main_loop(frame, 0, false);
 }
+#endif
 
 }  // namespace
 
@@ -187,8 +195,12 @@ int main() {
   game->loop = std::make_unique<eng::sdl::DesktopLoop>(*game->window, hooks);
 
   if (options->autoplay) {
+#ifdef COOKING_WEB_AUTOPLAY
     // After main() has returned: the autoplay gives the browser its turns from a callback.
     emscripten_async_call([](void*) { runAutoplayInPage(); }, nullptr, 0);
+#else
+    page_report(0, "this build of the game has no autoplay (the page loads cooking-autoplay.js for it)");
+#endif
   } else {
     emscripten_set_main_loop(frame, 0, false);
   }

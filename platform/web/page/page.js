@@ -5,7 +5,9 @@
 // - sound starts at the first touch, click or key, as browsers require;
 // - the browser's back (button or gesture) is the game's back key, as Escape is;
 // - what the game reports (an autoplay's result) is shown and kept in window.cookingResult,
-//   the moment of the first drawn frame in window.cookingFirstFrame (ms since the page began).
+//   the moment of the first drawn frame in window.cookingFirstFrame (ms since the page began);
+// - it loads the package (cooking-data.js, cooking.data) and the game (cooking.js, or
+//   cooking-autoplay.js for ?autoplay=).
 (function () {
   'use strict';
   var DESIGN_WIDTH = 1400, DESIGN_HEIGHT = 768;
@@ -77,6 +79,18 @@
   ['touchstart', 'touchend', 'mousedown', 'keydown'].forEach(function (type) {
     document.addEventListener(type, unlockSound, { capture: true, passive: true });
   });
+
+  // The package of resources first (it hands its files to the game's loader), then the game:
+  // the build with the autoplay when the address asks for it.
+  function load(src, next) {
+    var script = document.createElement('script');
+    script.src = src;
+    script.onload = next || null;
+    script.onerror = function () { report(false, 'cooking: ' + src + ' could not be loaded'); };
+    document.body.appendChild(script);
+  }
+  load('cooking-data.js');
+  load(params.has('autoplay') ? 'cooking-autoplay.js' : 'cooking.js');
 
   // Back: one history entry of our own, so the browser's back stays on the page and reaches
   // the game; it is put back at once for the next one.
