@@ -9,6 +9,8 @@ export function chromiumArgs(profileDir) {
     '--disable-component-update', '--disable-sync', `--user-data-dir=${profileDir}`,
     // WebGL on the software renderer when there is no GPU.
     '--enable-unsafe-swiftshader',
+    // A container's small /dev/shm would make the renderer crash on the game's large canvas.
+    '--disable-dev-shm-usage',
   ];
   if (typeof process.getuid === 'function' && process.getuid() === 0) args.push('--no-sandbox');
   return args;

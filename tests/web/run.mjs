@@ -77,6 +77,11 @@ const CASES = {
       await game.settle(1);
       await game.page.keyboard.press('Escape');
       check(await game.waitForScreen('MainScreen'), `${device.name}: Escape leads back to the title`);
+      // Back on the title ends the game, as on a phone: the page goes back to where it came from.
+      await game.settle(3.5);
+      await game.page.keyboard.press('Escape');
+      const left = await game.waitFor(async () => !game.page.url().startsWith(game.baseUrl), 30);
+      check(left, `${device.name}: back on the title leaves the page`, game.page.url());
       game.checkNoErrors(check, device.name);
     });
   },
