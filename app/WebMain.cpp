@@ -53,11 +53,13 @@ struct WebGame {
   std::unique_ptr<eng::sdl::DesktopWindow> window;
   std::unique_ptr<eng::sdl::DesktopLoop> loop;
   std::string windowError;
+  bool ended = false;  // the game ended itself; nothing of it is left to ask
 };
 WebGame* game = nullptr;  // lives as long as the page
 
 
 void endGame() {
+  game->ended = true;
   game->loop.reset();
   game->session->shutdown();
   game->window.reset();
@@ -117,17 +119,18 @@ void runAutoplayInPage() {
 // ad service's events when the page scripts them, and the browser's back gesture.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* cooking_state_json() {
   static std::string json;
-  json = game && game->session ? app::stateDumpJson(*game->session) : std::string("{}");
+  json = game && game->session && !game->ended ? app::stateDumpJson(*game->session) : std::string("{}");
   return json.c_str();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE int cooking_ad_event(const char* event) {
-  if (!game || !game->session || !game->session->recordingAds() || !event) return 0;
+  if (!game || game->ended || !game->session || !game->session->recordingAds() || !event) return 0;
   eng::RecordingAdService::fire(event);
   return 1;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void cooking_back() {
+  if (!game || game->ended) return;
   auto& dispatcher = eng::Director::instance().dispatcher();
   dispatcher.queueKey(eng::KeyCode::Back, true);
   dispatcher.queueKey(eng::KeyCode::Back, false);
