@@ -6,6 +6,7 @@ find_package(Threads REQUIRED)
 add_library(platform_ads STATIC
   ${CMAKE_SOURCE_DIR}/platform/ads/AdServices.cpp
   ${CMAKE_SOURCE_DIR}/platform/ads/DesktopAdService.cpp
+  ${CMAKE_SOURCE_DIR}/platform/ads/QuietAdService.cpp
   ${CMAKE_SOURCE_DIR}/platform/ads/RecordingAdService.cpp)
 target_link_libraries(platform_ads PUBLIC engine Threads::Threads)
 
@@ -23,6 +24,8 @@ if(ANDROID)
   # jni.h is in the NDK's system headers, and the VM is the app's.
   set(JNI_FOUND ON)
   set(JNI_INCLUDE_DIRS "")
+elseif(EMSCRIPTEN)
+  set(JNI_FOUND OFF)  # a page has no Java side
 else()
   find_package(JNI COMPONENTS JVM)
 endif()

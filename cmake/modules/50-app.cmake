@@ -8,9 +8,10 @@ target_link_libraries(game_host PUBLIC game platform_sdl platform_ads engine)
 # the autoplay, headless or driving the host's window; linked by the `cooking` executable and
 # the tests, never by the phone's library.
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
-# The two entries: main() of the executable, SDL_main() of the shared library (55-library.cmake).
+# The three entries: main() of the executable, SDL_main() of the shared library (55-library.cmake),
+# main() of the web page (52-web.cmake).
 list(REMOVE_ITEM APP_SOURCES ${CMAKE_SOURCE_DIR}/app/main.cpp ${CMAKE_SOURCE_DIR}/app/LibraryMain.cpp
-     ${GAME_HOST_SOURCES})
+     ${CMAKE_SOURCE_DIR}/app/WebMain.cpp ${GAME_HOST_SOURCES})
 # Without the autoplay library, --autoplay says that it is not there.
 if(TARGET autoplay)
   list(REMOVE_ITEM APP_SOURCES ${CMAKE_SOURCE_DIR}/app/AutoplayMissing.cpp)
@@ -26,8 +27,9 @@ if(TARGET autoplay)
   target_link_libraries(app_lib PUBLIC autoplay)
 endif()
 
-# The desktop program (on Android the game is the shared library of 55-library.cmake).
-if(NOT ANDROID)
+# The desktop program (on Android the game is the shared library of 55-library.cmake, in a
+# browser the page of 52-web.cmake).
+if(NOT ANDROID AND NOT EMSCRIPTEN)
   add_executable(cooking ${CMAKE_SOURCE_DIR}/app/main.cpp)
   target_link_libraries(cooking PRIVATE app_lib)
   set_target_properties(cooking PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
@@ -56,6 +58,6 @@ endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL cooking_link_frame_draw_bench)
 
 # The game is played with its picture art: building the game draws what changed.
-if(TARGET art)
+if(TARGET art AND TARGET cooking)
   add_dependencies(cooking art)
 endif()
