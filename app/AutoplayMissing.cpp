@@ -3,6 +3,6 @@
 
 namespace app {
 
-std::string runAutoplay(int, int, bool, const std::function<void()>&) { return "this build has no autoplay"; }
+std::string runAutoplay(int, int, bool, const AutoplayExtras&) { return "this build has no autoplay"; }
 
 }  // namespace app

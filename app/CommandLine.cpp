@@ -85,6 +85,19 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
       if (!next(v)) return std::nullopt;
       if (v.empty()) return fail("--screens needs a folder");
       o.screens = v;
+    } else if (a == "--record") {
+      if (!next(v)) return std::nullopt;
+      if (v.empty()) return fail("--record needs a file");
+      o.record = v;
+    } else if (a == "--toddler") {
+      if (!next(v)) return std::nullopt;
+      o.toddler = wholeNumber<uint32_t>(v);
+      if (!o.toddler) return fail("--toddler takes a seed, a whole number from 0 to 4294967295 (got '" + v + "')");
+    } else if (a == "--toddler-events") {
+      if (!next(v)) return std::nullopt;
+      auto n = wholeNumber<uint32_t>(v);
+      if (!n || *n < 1 || *n > 1000000) return fail("--toddler-events takes a whole number from 1 to 1000000 (got '" + v + "')");
+      o.toddlerEvents = static_cast<int>(*n);
     } else if (a == "--script") {
       if (!next(v)) return std::nullopt;
       o.script = v;
@@ -127,6 +140,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
   if (o.autoplay && o.script) return fail("--autoplay and --script cannot be used together");
   if (o.screens && !o.autoplay) return fail("--screens goes with --autoplay");
   if (levelsGiven && !o.autoplay) return fail("--levels goes with --autoplay");
+  if (o.record && !o.autoplay) return fail("--record goes with --autoplay");
+  if (o.toddler && !o.autoplay) return fail("--toddler goes with --autoplay");
   return o;
 }
 
@@ -167,6 +182,12 @@ Plays the cooking game in a window, or runs it without one from a script.
   --levels A[-B]       the levels the autoplay plays (default 1-5)
   --screens DIR        with --autoplay: saves a picture of every screen and kitchen stage it
                        reaches, soon after it appears and every 5 s it stays, as DIR/NN-Screen.png
+  --record FILE        with --autoplay: writes its touches, keys, ad events and frames as a
+                       script that replays the run (with the same --seed)
+  --toddler SEED       with --autoplay: a small child attacks every stage first (bursts of taps,
+                       several fingers, drags, the menu and the back key) and the game's rules
+                       are checked after every burst; exits with 1 and the rule that broke
+  --toddler-events N   the child's events per stage (default 30)
   --verbose            echoes the game's log to standard error
   --help               shows this text
   --version            shows the game's version

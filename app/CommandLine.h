@@ -27,6 +27,9 @@ struct Options {
   bool autoplay = false;  // play the levels by themselves through real touches
   int firstLevel = 1, lastLevel = 5;  // --levels A[-B]
   std::optional<std::filesystem::path> screens;  // --screens DIR: a shot of every screen the autoplay reaches
+  std::optional<std::filesystem::path> record;   // --record FILE: the autoplay's touches as a script
+  std::optional<uint32_t> toddler;               // --toddler SEED: a small child at every stage
+  int toddlerEvents = 30;                        // --toddler-events N: its events per stage
   bool verbose = false;  // echo the game's log to standard error
   bool help = false;
   bool version = false;

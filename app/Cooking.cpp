@@ -42,8 +42,14 @@ int runScriptAndOutputs(const Options& o, GameSession& session, const WindowShot
   if (o.autoplay) {
     std::unique_ptr<ScreenKeeper> keeper;
     if (o.screens) keeper = std::make_unique<ScreenKeeper>(*o.screens, shot, err);
-    std::string stuck = runAutoplay(o.firstLevel, o.lastLevel, session.recordingAds() != nullptr,
-                                    keeper ? std::function<void()>([&keeper] { keeper->frame(); }) : std::function<void()>());
+    AutoplayExtras extras;
+    if (keeper) extras.afterFrame = [&keeper] { keeper->frame(); };
+    extras.record = o.record;
+    extras.gameSeed = o.seed;
+    extras.toddlerSeed = o.toddler;
+    extras.toddlerEvents = o.toddlerEvents;
+    extras.report = &out;
+    std::string stuck = runAutoplay(o.firstLevel, o.lastLevel, session.recordingAds() != nullptr, extras);
     if (closed && closed()) {
       err << "cooking: the window was closed before the autoplay ended\n";
       return kWindowClosed;

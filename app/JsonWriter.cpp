@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <type_traits>
 
 #include "engine/text/Utf8.h"
 
@@ -59,8 +62,21 @@ std::string shortest(T v) {
     std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(v));
     return buf;
   }
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
+  // This libc++ (the web build's) writes no floating-point numbers with to_chars: the fewest
+  // significant digits that read back as exactly this value, as to_chars would choose them.
+  for (int digits = 1; digits <= std::numeric_limits<T>::max_digits10; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+    T back;
+    if constexpr (std::is_same_v<T, float>) back = std::strtof(buf, nullptr);
+    else back = std::strtod(buf, nullptr);
+    if (back == v) break;
+  }
+  return buf;
+#else
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
   return ec == std::errc() ? std::string(buf, end) : "null";
+#endif
 }
 }  // namespace
 

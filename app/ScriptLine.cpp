@@ -50,9 +50,9 @@ const std::map<std::string, Shape, std::less<>>& numberCommands() {
       {"wait", {Kind::Wait, 1, 1, "wait SECONDS"}},
       {"frames", {Kind::Frames, 1, 1, "frames COUNT"}},
       {"tap", {Kind::Tap, 2, 2, "tap X Y"}},
-      {"down", {Kind::Down, 2, 2, "down X Y"}},
-      {"move", {Kind::Move, 2, 2, "move X Y"}},
-      {"up", {Kind::Up, 2, 2, "up X Y"}},
+      {"down", {Kind::Down, 2, 3, "down X Y [FINGER]"}},
+      {"move", {Kind::Move, 2, 3, "move X Y [FINGER]"}},
+      {"up", {Kind::Up, 2, 3, "up X Y [FINGER]"}},
       {"drag", {Kind::Drag, 4, 5, "drag X1 Y1 X2 Y2 [SECONDS]"}},
       {"back", {Kind::Back, 0, 0, "back"}},
       {"relaunch", {Kind::Relaunch, 0, 0, "relaunch"}},
@@ -86,6 +86,12 @@ ParsedLine parseScriptLine(std::string_view line) {
       double s = c.numbers.back();
       if (s < 0 || s > kLongestScriptWait)
         return ScriptProblem{"seconds must be from 0 to " + std::to_string(static_cast<int>(kLongestScriptWait)) + ", got " + w.back()};
+    }
+    const bool touch = c.kind == Kind::Down || c.kind == Kind::Move || c.kind == Kind::Up;
+    if (touch && c.numbers.size() == 3) {
+      double f = c.numbers[2];
+      if (f < 0 || f != std::floor(f) || f > kMostFingers - 1)
+        return ScriptProblem{"a finger is a whole number from 0 to " + std::to_string(kMostFingers - 1) + ", got " + w[3]};
     }
     if (c.kind == Kind::Frames) {
       double n = c.numbers[0];

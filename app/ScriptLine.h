@@ -28,5 +28,7 @@ ParsedLine parseScriptLine(std::string_view line);
 
 // The longest wait or drag a line may ask for, in seconds (longer is a typing mistake).
 inline constexpr double kLongestScriptWait = 3600;
+// Fingers are numbered from 0 (the one a line without a number means) to kMostFingers - 1.
+inline constexpr int kMostFingers = 10;
 
 }  // namespace app

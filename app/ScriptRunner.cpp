@@ -26,13 +26,14 @@ bool ScriptRunner::execute(const ScriptCommand& c, std::string& error) {
   auto point = [&](size_t i) {
     return eng::Vec2(static_cast<float>(c.numbers[i]), static_cast<float>(c.numbers[i + 1]));
   };
+  auto finger = [&] { return c.numbers.size() > 2 ? static_cast<int>(c.numbers[2]) : 0; };
   switch (c.kind) {
     case Kind::Wait: loop_.advance(c.numbers[0]); return true;
     case Kind::Frames: loop_.step(static_cast<int>(c.numbers[0])); return true;
     case Kind::Tap: loop_.tap(point(0)); return true;
-    case Kind::Down: loop_.touchDown(point(0)); loop_.step(); return true;
-    case Kind::Move: loop_.touchMove(point(0)); loop_.step(); return true;
-    case Kind::Up: loop_.touchUp(point(0)); loop_.step(); return true;
+    case Kind::Down: loop_.touchDown(point(0), finger()); loop_.step(); return true;
+    case Kind::Move: loop_.touchMove(point(0), finger()); loop_.step(); return true;
+    case Kind::Up: loop_.touchUp(point(0), finger()); loop_.step(); return true;
     case Kind::Drag:
       loop_.drag({point(0), point(2)}, c.numbers.size() > 4 ? c.numbers[4] : kDefaultDragSeconds);
       return true;

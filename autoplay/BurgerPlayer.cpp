@@ -52,8 +52,13 @@ class BurgerPlayer : public ScreenPlayer {
         return playFrying(d);
       case 4:
         return playAssembly(d);
-      default:  // the level is over: the burger waits under the completion panel
-        return "the burger kitchen to leave after its last stage";
+      default: {  // the level is over: the burger waits under the completion panel
+        eng::Sprite* next = kitchen_->panel()->nextButton();
+        if (!d.waitUntil([&] { return Driver::isShown(next); }, 5)) return "the burger kitchen to leave after its last stage";
+        d.tap(Driver::worldPosition(next));
+        if (!d.waitUntil([&] { return kitchen_.left(d) && !d.inTransition(); }, 5)) return "the next shopping trip";
+        return "";
+      }
     }
   }
 
@@ -72,10 +77,13 @@ class BurgerPlayer : public ScreenPlayer {
   // Waits for tool k on the side panel, then drags it onto the target.
   std::string dragTool(Driver& d, int k, Vec2 target) {
     const BurgerViewNew::Tool& tool = kitchen_->tools()[static_cast<size_t>(k - 1)];
-    if (!d.waitUntil([&] { return kitchen_->currentTool() == k && ready(tool.panel) && !tool.panel->isRunningAction() &&
-                                  !kitchen_->isTouchLocked(); },
+    // A tool already used (by a child, between the autoplay's moves) is done with.
+    if (!d.waitUntil([&] { return kitchen_->currentTool() > k ||
+                                  (kitchen_->currentTool() == k && ready(tool.panel) && !tool.panel->isRunningAction() &&
+                                   !kitchen_->isTouchLocked()); },
                      15))
       return "tool " + std::to_string(k) + " (" + tool.panel->picture() + ") to come in";
+    if (kitchen_->currentTool() > k) return "";
     d.drag({Driver::worldPosition(tool.panel), target}, 0.5);
     if (tool.use->tag() != 0 || tool.panel->opacity() == 255) return "tool " + std::to_string(k) + " to be used";
     return "";
@@ -142,14 +150,22 @@ class BurgerPlayer : public ScreenPlayer {
   std::string playFrying(Driver& d) {
     const Vec2 pan = Driver::worldPosition(kitchen_->pan());
     if (std::string w = dragTool(d, 1, pan); !w.empty()) return w;
-    if (std::string w = waitForPanel(d, kitchen_->pattyPanel(), kitchen_->pattyList(), "the patty panel"); !w.empty())
-      return w;
-    if (std::string w = tapInList(d, kitchen_->pattyList(), kitchen_->pattyThumb(kPatty), "patty " + std::to_string(kPatty));
-        !w.empty())
-      return w;
-    if (!d.waitUntil([&] { return kitchen_->patty()->isVisible(); }, 2)) return "patty " + std::to_string(kPatty) + " in the pan";
-    eng::Log::debug("autoplay", "burger patty " + std::to_string(kPatty));
-    if (std::string w = tapWhenReady(d, kitchen_->pattyDone(), "the patty panel's done button"); !w.empty()) return w;
+    // A child may have chosen a patty and closed the panel already: then the stove is next.
+    const Node* pattyPanel = kitchen_->pattyPanel();
+    auto chosenAndGone = [&] {
+      return kitchen_->patty()->isVisible() && worldBox(pattyPanel).minX() >= 1400 && !pattyPanel->isRunningAction();
+    };
+    d.waitUntil([&] { return chosenAndGone() || (worldBox(pattyPanel).maxX() <= 1400 && !pattyPanel->isRunningAction()); }, 8);
+    if (!chosenAndGone()) {
+      if (std::string w = waitForPanel(d, kitchen_->pattyPanel(), kitchen_->pattyList(), "the patty panel"); !w.empty())
+        return w;
+      if (std::string w = tapInList(d, kitchen_->pattyList(), kitchen_->pattyThumb(kPatty), "patty " + std::to_string(kPatty));
+          !w.empty())
+        return w;
+      if (!d.waitUntil([&] { return kitchen_->patty()->isVisible(); }, 2)) return "patty " + std::to_string(kPatty) + " in the pan";
+      eng::Log::debug("autoplay", "burger patty " + std::to_string(kPatty));
+      if (std::string w = tapWhenReady(d, kitchen_->pattyDone(), "the patty panel's done button"); !w.empty()) return w;
+    }
     if (std::string w = tapWhenReady(d, kitchen_->stoveButton(), "the stove button to switch on"); !w.empty()) return w;
     if (std::string w = tapWhenReady(d, kitchen_->turner(), "the turner for the first turn"); !w.empty()) return w;
     if (std::string w = dragTool(d, 2, pan); !w.empty()) return w;

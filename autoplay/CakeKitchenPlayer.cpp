@@ -168,6 +168,11 @@ std::string CakeKitchenPlayer::decorate(Driver& d, const int (&items)[4], const 
   const auto& stage = kitchen_->decoratingStage();
   for (int category = 0; category < 4; ++category) {
     const int item = items[category];
+    // An item panel a child left open closes first.
+    d.waitUntil([&] { return (usable(stage.mainPanel) || usable(stage.subPanel)) && !kitchen_->isTouchLocked(); }, 3);
+    if (!usable(stage.mainPanel) && usable(stage.subPanel) &&
+        !tapUntil(d, Driver::worldPosition(stage.closeButton), [&] { return usable(stage.mainPanel); }))
+      return "the item panel a child left open to close";
     if (!d.waitUntil([&] { return usable(stage.mainPanel) && !kitchen_->isTouchLocked(); }, 3))
       return "the main decorating panel to open";
     if (!tapUntil(d, Driver::worldPosition(stage.mainThumbs[category]), [&] { return usable(stage.subPanel); }))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/Director.h"
 #include "engine/Sprite.h"
@@ -61,25 +62,91 @@ bool Driver::isShown(const eng::Node* node) {
 double Driver::time() const { return eng::Director::instance().time(); }
 
 void Driver::frames(int n) {
-  for (int i = 0; i < n && !eng::Director::instance().hasEnded(); ++i) stepFrame_();
+  for (int i = 0; i < n && !eng::Director::instance().hasEnded(); ++i) {
+    if (lineOwesAFrame_)
+      lineOwesAFrame_ = false;
+    else if (record_)
+      ++framesToRecord_;
+    stepFrame_();
+  }
 }
 
-void Driver::wait(double seconds) { frames(std::max(0, static_cast<int>(std::ceil(seconds / kFrame - 1e-6)))); }
+void Driver::wait(double seconds) {
+  beforeMove();
+  frames(std::max(0, static_cast<int>(std::ceil(seconds / kFrame - 1e-6))));
+}
 
-void Driver::queueTouch(int phase, eng::Vec2 at) {
+void Driver::flushRecording() {
+  if (!record_ || framesToRecord_ == 0) return;
+  record_("frames " + std::to_string(framesToRecord_));
+  framesToRecord_ = 0;
+}
+
+// A line that runs one frame of its own (a touch, the back key): the frame that follows is its.
+void Driver::recordLine(const std::string& line) {
+  if (!record_) return;
+  flushRecording();
+  record_(line);
+  lineOwesAFrame_ = true;
+}
+
+void Driver::beforeMove() {
+  if (!interlude_ || inInterlude_ || interludePaused_) return;
+  if (playedScreen_ && sceneSerial() != playedScreen_) throw ScreenLeft{};
+  struct Inside {
+    bool& flag;
+    explicit Inside(bool& f) : flag(f) { flag = true; }
+    ~Inside() { flag = false; }
+  };
+  {
+    Inside inside(inInterlude_);
+    interlude_();
+  }
+  // Gone, or on its way out (a transition away is running): either way the player's screen is over.
+  if (playedScreen_ && (sceneSerial() != playedScreen_ || scene()->isLeaving())) throw ScreenLeft{};
+}
+
+void Driver::queueTouch(int phase, eng::Vec2 at, int finger) {
   auto& d = eng::Director::instance();
-  d.dispatcher().queueTouch(static_cast<eng::TouchPhase>(phase), d.convertToView(at), 0);
+  d.dispatcher().queueTouch(static_cast<eng::TouchPhase>(phase), d.convertToView(at), finger);
+  if (!record_) return;
+  const char* word = phase == static_cast<int>(eng::TouchPhase::Began)   ? "down"
+                     : phase == static_cast<int>(eng::TouchPhase::Moved) ? "move"
+                                                                         : "up";
+  char text[96];
+  if (finger == 0)
+    std::snprintf(text, sizeof text, "%s %.9g %.9g", word, static_cast<double>(at.x), static_cast<double>(at.y));
+  else
+    std::snprintf(text, sizeof text, "%s %.9g %.9g %d", word, static_cast<double>(at.x), static_cast<double>(at.y), finger);
+  recordLine(text);
 }
 
 void Driver::tap(eng::Vec2 at) {
+  beforeMove();
   queueTouch(static_cast<int>(eng::TouchPhase::Began), at);
   frames(2);
   queueTouch(static_cast<int>(eng::TouchPhase::Ended), at);
   frames(2);
 }
 
+void Driver::touchDown(eng::Vec2 at, int finger) {
+  queueTouch(static_cast<int>(eng::TouchPhase::Began), at, finger);
+  frames();
+}
+
+void Driver::touchMove(eng::Vec2 at, int finger) {
+  queueTouch(static_cast<int>(eng::TouchPhase::Moved), at, finger);
+  frames();
+}
+
+void Driver::touchUp(eng::Vec2 at, int finger) {
+  queueTouch(static_cast<int>(eng::TouchPhase::Ended), at, finger);
+  frames();
+}
+
 void Driver::drag(const std::vector<eng::Vec2>& path, double seconds) {
   if (path.empty()) return;
+  beforeMove();
   queueTouch(static_cast<int>(eng::TouchPhase::Began), path.front());
   frames(2);
   int steps = std::max(2, static_cast<int>(std::lround(seconds / kFrame)));
@@ -98,12 +165,19 @@ void Driver::drag(const std::vector<eng::Vec2>& path, double seconds) {
 }
 
 void Driver::back() {
+  beforeMove();
   eng::Director::instance().dispatcher().queueKey(eng::KeyCode::Back, false);
+  recordLine("back");
   frames(2);
 }
 
 bool Driver::waitUntil(const std::function<bool()>& done, double seconds) {
+  beforeMove();
+  // With an interlude in the run, the screen may go while a player waits (what the child set
+  // going ends it): what the player's condition looks at would be gone with it.
+  const bool watchScreen = interlude_ && playedScreen_ && !inInterlude_;
   for (double t = 0; t < seconds; t += kFrame) {
+    if (watchScreen && sceneSerial() != playedScreen_) throw ScreenLeft{};
     if (done()) return true;
     if (eng::Director::instance().hasEnded()) return false;
     frames();
@@ -147,6 +221,10 @@ Gesture Driver::watchHand(const eng::Sprite* hand, const std::function<bool()>& 
 void Driver::adEvent(eng::RewardedVideoEvent event) {
   if (!sendAdEvent_) return;
   sendAdEvent_(event);
+  if (record_) {
+    flushRecording();
+    record_("ad " + std::string(eng::rewardedVideoEventName(event)));  // takes no frame of its own
+  }
   frames();
 }
 

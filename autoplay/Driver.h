@@ -57,11 +57,37 @@ class Driver {
   // Presses at the first point, moves along the path over `seconds`, lifts at the last.
   void drag(const std::vector<eng::Vec2>& path, double seconds = 0.6);
   void back();
+  // One finger's touch phases, each queued and followed by one frame (several fingers at once).
+  void touchDown(eng::Vec2 at, int finger = 0);
+  void touchMove(eng::Vec2 at, int finger = 0);
+  void touchUp(eng::Vec2 at, int finger = 0);
   // Steps until `done` is true (checked every frame) or `seconds` pass; true when done.
   bool waitUntil(const std::function<bool()>& done, double seconds);
   // Watches a hint's hand for one whole gesture: it shows fully where it starts, then either
   // slides on until it fades, or stays put (a tap). `gone` says the hand (or its screen) went.
   Gesture watchHand(const eng::Sprite* hand, const std::function<bool()>& gone, JoinHand join);
+
+  // --- Recording: every touch, key, ad event and frame from now on, as the lines of a script
+  // that replays the run (`cooking --headless --seed N --script FILE`, docs/automation.md).
+  void recordTo(std::function<void(const std::string& line)> line) { record_ = std::move(line); }
+  // Writes the frames stepped since the last recorded line.
+  void flushRecording();
+  // A comment line in the recording (what happened there).
+  void recordNote(const std::string& note) {
+    flushRecording();
+    if (record_) record_("# " + note);
+  }
+
+  // --- An interlude: called before each of the autoplay's moves (never inside one, so no
+  // finger of the autoplay is down), with no interlude running. The toddler attacks there.
+  void setInterlude(std::function<void()> interlude) { interlude_ = std::move(interlude); }
+  void pauseInterlude(bool paused) { interludePaused_ = paused; }
+  // The scene serial of the screen a player is playing (0 between players). When an interlude
+  // has sent the game to another screen, the player's next move throws ScreenLeft: what it
+  // held of its screen is gone, and the autoplay goes on with the player of the screen now
+  // shown.
+  void setPlayedScreen(std::uint64_t sceneSerial) { playedScreen_ = sceneSerial; }
+  struct ScreenLeft {};
 
   // --- The ad service's side, when the run scripts it (a headless run's scripted service
   // sends nothing by itself): the autoplay then sends what a phone's ad service would, a
@@ -73,9 +99,18 @@ class Driver {
   void adEvent(eng::RewardedVideoEvent event);
 
  private:
-  void queueTouch(int phase, eng::Vec2 at);
+  void queueTouch(int phase, eng::Vec2 at, int finger = 0);
+  void recordLine(const std::string& line);
+  void beforeMove();
   std::function<void()> stepFrame_;
   std::function<void(eng::RewardedVideoEvent)> sendAdEvent_;
+  std::function<void(const std::string&)> record_;
+  long framesToRecord_ = 0;
+  bool lineOwesAFrame_ = false;  // the last recorded line runs the next frame itself
+  std::function<void()> interlude_;
+  bool inInterlude_ = false;
+  bool interludePaused_ = false;
+  std::uint64_t playedScreen_ = 0;  // a scene serial
 };
 
 }  // namespace autoplay

@@ -207,9 +207,11 @@ class PizzaPlayer : public ScreenPlayer {
     if (!bowl) return "the dough bowl";
     const Vec2 bowlAt = Driver::worldPosition(bowl);
     for (int k = 0; k < 4; ++k) {
+      // A tool already poured (by a child, between the autoplay's moves) is done with.
       eng::Node* tool = nullptr;
-      if (!d.waitUntil([&] { return (tool = readyTool(d, kToolPictures[k])) != nullptr; }, 10))
+      if (!d.waitUntil([&] { return kitchen_->currentTool() > k + 1 || (tool = readyTool(d, kToolPictures[k])) != nullptr; }, 10))
         return std::string("the dough tool ") + kToolPictures[k] + " to come in";
+      if (kitchen_->currentTool() > k + 1) continue;
       d.drag({Driver::worldPosition(tool), bowlAt}, 0.4);
     }
     // Stir until the dough is done; a lifted finger sends the whisk home, keeping the progress.

@@ -1,8 +1,11 @@
 #include "engine/Assets.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "engine/Log.h"
 #include "engine/ResourceFolder.h"
@@ -146,6 +149,30 @@ void Assets::sayIfArtIsMissing() {
                              "sources, run the sources' scripts/deps.sh and build again");
 }
 
+namespace {
+
+// One number of a size, in the C locale the game runs in, space around it allowed.
+bool parseSizeNumber(std::string_view text, float& out) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (text.empty() || text.find_first_of("xX") != std::string_view::npos) return false;
+  std::string copy(text);
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtof(copy.c_str(), &end);
+  return end == copy.c_str() + copy.size() && errno == 0 && out >= 0;
+}
+
+// "WxH". Read by hand, not by a stream: libc++ (the web build's) reads "470x560" as one
+// malformed hexadecimal number.
+bool parsePictureSize(const std::string& text, float& w, float& h) {
+  size_t x = text.find('x');
+  return x != std::string::npos && parseSizeNumber(std::string_view(text).substr(0, x), w) &&
+         parseSizeNumber(std::string_view(text).substr(x + 1), h);
+}
+
+}  // namespace
+
 // name | WxH | shape | #rrggbb | label
 void Assets::parseManifestLine(const std::string& raw, const std::string& where) {
   std::string line = trim(raw);
@@ -156,10 +183,7 @@ void Assets::parseManifestLine(const std::string& raw, const std::string& where)
   info.name = f[0];
   if (!isBareFileName(info.name)) return problems_.push_back(where + ": not a bare file name");
   float w = 0, h = 0;
-  char x = 0;
-  std::istringstream size(f[1]);
-  if (!(size >> w >> x >> h) || x != 'x' || !(w >= 0) || !(h >= 0))
-    return problems_.push_back(where + ": bad size '" + f[1] + "'");
+  if (!parsePictureSize(f[1], w, h)) return problems_.push_back(where + ": bad size '" + f[1] + "'");
   if (w > kMaxPictureSide || h > kMaxPictureSide)
     return problems_.push_back(where + ": size '" + f[1] + "' is larger than a picture can be (" +
                                std::to_string(kMaxPictureSide) + " a side)");

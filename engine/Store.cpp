@@ -316,6 +316,7 @@ void Store::load() {
                                                   "), so changes stay in memory only";
   Log::error(format("store: settings file '%s' %s; %s; starting with no stored settings",
                     file_.c_str(), why.c_str(), aside.c_str()));
+  if (!oldFileInTheWay_) folderChanged();
 }
 
 // Renames the bad file to the first free "settings.store.corrupt-<n>". On success `result`
@@ -347,6 +348,7 @@ void Store::persist() {
     std::string aside;
     if (!setAside(aside)) return;
     Log::debug("store", format("moved the unreadable settings file to '%s'", aside.c_str()));
+    folderChanged();
   }
   std::string error;
   if (!writeFile(error)) {
@@ -360,6 +362,22 @@ void Store::persist() {
   }
   unsaved_ = false;
   writeErrorReported_ = false;
+  folderChanged();
+}
+
+namespace {
+std::function<void(const std::filesystem::path&)>& afterFolderChange() {
+  static std::function<void(const std::filesystem::path&)> hook;
+  return hook;
+}
+}  // namespace
+
+void Store::setAfterFolderChange(std::function<void(const std::filesystem::path& folder)> hook) {
+  afterFolderChange() = std::move(hook);
+}
+
+void Store::folderChanged() const {
+  if (auto& hook = afterFolderChange()) hook(folder_);
 }
 
 // Temporary file, fsync, rename over the old file, fsync the folder: at every instant the

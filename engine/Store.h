@@ -50,6 +50,11 @@ class Store {
 
   const std::filesystem::path& file() const { return file_; }
 
+  // Called on the main thread after every change the store made to its folder (a write that
+  // reached the file, a damaged file set aside): a browser copies the folder to its lasting
+  // storage then, since its files live in memory until copied. One for the process; empty: none.
+  static void setAfterFolderChange(std::function<void(const std::filesystem::path& folder)> hook);
+
  private:
   struct Value {
     Type type;
@@ -57,6 +62,7 @@ class Store {
   };
 
   void set(const std::string& key, Type type, int value);
+  void folderChanged() const;
   void load();
   bool setAside(std::string& error);
   void persist();

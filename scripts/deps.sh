@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, test and play, then the pinned icon set
-# its pictures are drawn from (scripts/install_art.sh).
+# Installs the Debian packages the game needs to build, test and play (emscripten and chromium
+# for the game in a web browser), then the pinned icon set its pictures are drawn from
+# (scripts/install_art.sh).
 # As root (or with password-less sudo) it installs them; otherwise it prints the
 # exact apt-get line to run and fails.
 set -euo pipefail
@@ -18,6 +19,7 @@ PACKAGES=(
   # the natural voice scripts/make_sounds.sh speaks the praise with (docs/dependencies.md)
   festival festvox-us-slt-hts
   desktop-file-utils appstream
+  emscripten chromium
 )
 # Node and npm install the icon set. A Node from elsewhere that brings its own npm (or corepack)
 # is used as it is: Debian's npm cannot sit beside it.

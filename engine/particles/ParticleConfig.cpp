@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <string>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -119,10 +122,23 @@ std::optional<double> parseNumber(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
   double v = 0;
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
+  // This libc++ (the web build's) reads no floating-point numbers with from_chars: strtod reads
+  // the same decimal forms in the C locale the game runs in; it also reads hexadecimal ones,
+  // which from_chars refuses, so those are refused here too.
+  if (text.find_first_of("xX") != std::string_view::npos) return std::nullopt;
+  std::string copy(text);
+  char* end = nullptr;
+  errno = 0;
+  v = std::strtod(copy.c_str(), &end);
+  if (end != copy.c_str() + copy.size()) return std::nullopt;
+  if (errno == ERANGE) return text.front() == '-' ? -HUGE_VAL : HUGE_VAL;
+#else
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (end != text.data() + text.size()) return std::nullopt;
   if (ec == std::errc::result_out_of_range) return text.front() == '-' ? -HUGE_VAL : HUGE_VAL;
   if (ec != std::errc()) return std::nullopt;
+#endif
   return v;
 }
 

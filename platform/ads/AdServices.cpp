@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/ads/DesktopAdService.h"
+#include "platform/ads/QuietAdService.h"
 #include "platform/ads/RecordingAdService.h"
 
 namespace eng {
@@ -43,7 +44,12 @@ std::optional<AdServiceKind> adServiceKindFromName(std::string_view name) {
 std::shared_ptr<AdService> makeAdService(AdServiceKind kind) {
   switch (kind) {
     case AdServiceKind::Desktop: return std::make_shared<DesktopAdService>();
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A page has no threads for the desktop service's timers; no video loads either way.
+    case AdServiceKind::NoFill: return std::make_shared<QuietAdService>();
+#else
     case AdServiceKind::NoFill: return std::make_shared<DesktopAdService>(DesktopAdService::Fill::None);
+#endif
     case AdServiceKind::Script: return std::make_shared<RecordingAdService>();
     case AdServiceKind::Host: return hostAdService();
     case AdServiceKind::None: break;

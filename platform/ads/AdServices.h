@@ -1,7 +1,8 @@
 #pragma once
 // The ad services a run can choose on the command line (--ads NAME):
 //   desktop  DesktopAdService with fill (the default in a window)
-//   nofill   DesktopAdService without fill: no banners, rewarded videos fail to load
+//   nofill   DesktopAdService without fill: no banners, rewarded videos fail to load (in a
+//            browser QuietAdService, which needs no thread: no banners, no video loads)
 //   script   RecordingAdService: records calls, events only when a script says so
 //   none     no service at all: every ad call is skipped
 //   host     the service of the program that loaded the game as a library: the Android side,

@@ -7,9 +7,9 @@
 
 namespace eng {
 namespace {
-void queue(TouchPhase phase, Vec2 design) {
+void queue(TouchPhase phase, Vec2 design, int finger = 0) {
   auto& d = Director::instance();
-  d.dispatcher().queueTouch(phase, d.convertToView(design), 0);
+  d.dispatcher().queueTouch(phase, d.convertToView(design), finger);
 }
 }  // namespace
 
@@ -23,10 +23,10 @@ void HeadlessLoop::advance(double seconds) {
   step(std::max(frames, 0));
 }
 
-void HeadlessLoop::touchDown(Vec2 p) { queue(TouchPhase::Began, p); }
-void HeadlessLoop::touchMove(Vec2 p) { queue(TouchPhase::Moved, p); }
-void HeadlessLoop::touchUp(Vec2 p) { queue(TouchPhase::Ended, p); }
-void HeadlessLoop::touchCancel(Vec2 p) { queue(TouchPhase::Cancelled, p); }
+void HeadlessLoop::touchDown(Vec2 p, int finger) { queue(TouchPhase::Began, p, finger); }
+void HeadlessLoop::touchMove(Vec2 p, int finger) { queue(TouchPhase::Moved, p, finger); }
+void HeadlessLoop::touchUp(Vec2 p, int finger) { queue(TouchPhase::Ended, p, finger); }
+void HeadlessLoop::touchCancel(Vec2 p, int finger) { queue(TouchPhase::Cancelled, p, finger); }
 
 void HeadlessLoop::tap(Vec2 p) {
   touchDown(p);

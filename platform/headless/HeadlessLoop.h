@@ -17,11 +17,12 @@ class HeadlessLoop {
   // Runs whole frames until at least `seconds` of game time have passed.
   void advance(double seconds);
 
-  // Input at a design point (y up), delivered at the start of the next frame.
-  void touchDown(Vec2 design);
-  void touchMove(Vec2 design);
-  void touchUp(Vec2 design);
-  void touchCancel(Vec2 design);
+  // Input at a design point (y up), delivered at the start of the next frame; `finger` tells
+  // the touches of several fingers apart.
+  void touchDown(Vec2 design, int finger = 0);
+  void touchMove(Vec2 design, int finger = 0);
+  void touchUp(Vec2 design, int finger = 0);
+  void touchCancel(Vec2 design, int finger = 0);
   // Down, one frame, up, one frame.
   void tap(Vec2 design);
   // Down at the first point, moves along the path spread over `seconds`, up at the last point.

@@ -67,32 +67,39 @@ void DesktopLoop::drawFrame() {
   }
 }
 
-void DesktopLoop::run() {
+bool DesktopLoop::frame() {
   auto& director = Director::instance();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
+  if (quit_ || director.hasEnded()) return false;
+  const Uint64 start = SDL_GetPerformanceCounter();
+  if (last_ == 0 || background_) {
+    // Nothing runs while the game is away, and coming back is not a long step.
+    last_ = start;
+    if (background_) return true;
+  }
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
-  bool firstFrame = true;
-  while (!quit_ && !director.hasEnded()) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
-    if (quit_) break;
+  clock_.setInterval(director.animationInterval());
+  director.mainLoop(clock_.step(static_cast<double>(start - last_) / ticks));
+  last_ = start;
+  drawFrame();
+  SDL_RenderPresent(window_.renderer());
+  if (firstFrame_) Log::debug("startup", "first frame shown");  // bench/first_frame_bench waits for it
+  firstFrame_ = false;
+  return true;
+}
+
+void DesktopLoop::run() {
+  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (frame()) {
     if (background_) {
-      // Nothing runs while the game is away; wake for the event that brings it back.
+      // Wake for the event that brings the game back.
+      SDL_Event e;
       if (SDL_WaitEventTimeout(&e, 250)) handle(e);
-      last = SDL_GetPerformanceCounter();
       continue;
     }
-    const Uint64 start = SDL_GetPerformanceCounter();
-    clock_.setInterval(director.animationInterval());
-    director.mainLoop(clock_.step(static_cast<double>(start - last) / ticks));
-    last = start;
-    drawFrame();
-    SDL_RenderPresent(window_.renderer());
-    if (firstFrame) Log::debug("startup", "first frame shown");  // bench/first_frame_bench waits for it
-    firstFrame = false;
-
     // Wait out the rest of the frame (a display with vsync has mostly done so already).
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last_) / ticks;
     const double left = clock_.interval() - spent;
     if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
   }

@@ -3,6 +3,7 @@
 // background and back), one engine frame per display frame at the game's frame interval
 // (60 per second) with long pauses clamped, then the frame and the ad overlay drawn and shown.
 // It ends when the window is closed (or the process is asked to end) or the game ends itself.
+// A browser calls frame() once per display frame itself; run() is the desktop's own loop.
 #include <functional>
 
 #include "platform/ads/DesktopAdService.h"
@@ -29,6 +30,9 @@ class DesktopLoop {
   DesktopLoop& operator=(const DesktopLoop&) = delete;
 
   void run();
+  // One pass: the waiting events, then (unless the game is away) one engine frame drawn and
+  // shown. False once the window was closed or the game ended.
+  bool frame();
   // Draws the current frame without showing it (for a screenshot read back from the window).
   void drawFrame();
   SceneRenderer& sceneRenderer() { return renderer_; }
@@ -47,6 +51,8 @@ class DesktopLoop {
   InputMapper input_;
   FrameClock clock_;
   AdScreenState ads_;
+  Uint64 last_ = 0;  // when the previous engine frame started (performance counter)
+  bool firstFrame_ = true;
   bool quit_ = false;
   bool background_ = false;
 };

@@ -239,6 +239,37 @@ INSTANTIATE_TEST_SUITE_P(Store, StoreDamagedFileTest, ::testing::ValuesIn(kDamag
                            return n;
                          });
 
+// A browser keeps the files only once they are copied to its storage, which it does when the
+// store says its folder changed: after each write that reached the file and after a damaged
+// file was set aside, never for a set that wrote nothing, and after a batch only once.
+TEST_F(StoreTest, SaysWhenItsFolderChangedSoABrowserCanKeepIt) {
+  std::vector<std::string> seen;  // what the file held at each call
+  Store::setAfterFolderChange([&](const fs::path& folder) {
+    EXPECT_EQ(folder, root_);
+    seen.push_back(fs::exists(root_ / "settings.store") ? readBytes(root_ / "settings.store") : "");
+  });
+  struct Restore {
+    ~Restore() { Store::setAfterFolderChange(nullptr); }
+  } restore;
+
+  writeBytes(root_ / "settings.store", "damaged");
+  Store store(root_);
+  ASSERT_EQ(seen.size(), 1u) << "the damaged file set aside";
+  EXPECT_EQ(seen[0], "");
+
+  store.setBool("isLevelOpen4", true);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NE(seen[1].find("isLevelOpen4 true"), std::string::npos) << "called after the write, not before";
+
+  store.setBool("isLevelOpen4", true);  // already stored: nothing written
+  store.batch([&] {
+    store.setInt("SCV_CakeColor1", 2);
+    store.setInt("SCV_CakeColor2", 3);
+  });
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_NE(seen[2].find("SCV_CakeColor2 3"), std::string::npos);
+}
+
 TEST_F(StoreTest, ASecondDamagedFileDoesNotReplaceTheFirstSetAside) {
   writeBytes(root_ / "settings.store", "first damaged file");
   { Store store(root_); }

@@ -12,6 +12,7 @@ add_executable(app_tests
   app/DumpJson.cpp
   app/HostAdServiceTest.cpp
   app/JsonWriterTest.cpp
+  app/PageOptionsTest.cpp
   app/ResourceFolderTest.cpp
   app/ScriptLineTest.cpp
   app/Subprocess.cpp
