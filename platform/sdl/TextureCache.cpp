@@ -63,7 +63,10 @@ CachedTexture TextureCache::load(const std::string& name) {
 CachedTexture& TextureCache::picture(const std::string& name) {
   if (last_ && name == lastName_) return *last_;
   auto it = pictures_.find(name);
-  if (it == pictures_.end()) it = pictures_.emplace(name, load(name)).first;
+  if (it == pictures_.end()) {
+    it = pictures_.emplace(name, load(name)).first;
+    pictureBytes_ += static_cast<size_t>(it->second.width) * static_cast<size_t>(it->second.height) * 4;
+  }
   lastName_ = name;
   last_ = &it->second;  // unordered_map keeps element addresses stable
   return it->second;

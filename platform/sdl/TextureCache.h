@@ -45,6 +45,9 @@ class TextureCache {
   SDL_Renderer* renderer() const { return renderer_; }
   FontCache& fonts() { return fonts_; }
   size_t textEntries() const { return text_.size(); }
+  // The picture textures held now, and their pixels in bytes (four a pixel).
+  size_t pictureCount() const { return pictures_.size(); }
+  size_t pictureBytes() const { return pictureBytes_; }
 
  private:
   CachedTexture load(const std::string& name);
@@ -52,6 +55,7 @@ class TextureCache {
   SDL_Renderer* renderer_;
   FontCache& fonts_;
   std::unordered_map<std::string, CachedTexture> pictures_;
+  size_t pictureBytes_ = 0;
   // The last picture asked for: runs of the same picture (particles, tiles) skip the hash.
   std::string lastName_;
   CachedTexture* last_ = nullptr;
