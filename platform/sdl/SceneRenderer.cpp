@@ -144,7 +144,7 @@ void SceneRenderer::drawLabel(const Label& label, const Affine& world) {
   float y = top;
   for (std::string_view line : splitTextLines(label.string())) {
     if (!line.empty()) {
-      CachedTexture& tex = textures_.text(font.path, font.faceIndex, points, font.syntheticBold, std::string(line));
+      CachedTexture& tex = textures_.text(font.path, font.faceIndex, points, font.syntheticBold, line);
       if (tex.texture) {
         Rect local{0, y - tex.height, static_cast<float>(tex.width), static_cast<float>(tex.height)};
         drawQuad(tex, nullptr, local, world, false, c.r, c.g, c.b, label.opacity());

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <charconv>
+
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "platform/sdl/PlaceholderArt.h"
@@ -73,18 +75,31 @@ CachedTexture& TextureCache::picture(const std::string& name) {
 }
 
 CachedTexture& TextureCache::text(const std::string& fontPath, int faceIndex, int pointSize, bool syntheticBold,
-                                  const std::string& utf8) {
-  std::string key = fontPath;
+                                  std::string_view utf8) {
+  // The key is made in a buffer kept from call to call: a label drawn every frame allocates
+  // nothing to find its line.
+  std::string& key = textKey_;
+  key.assign(fontPath);
+  char number[32];
+  auto appendNumber = [&](int v) {
+    auto end = std::to_chars(number, number + sizeof number, v).ptr;
+    key.append(number, end);
+  };
   key += '\n';
-  key += std::to_string(faceIndex) + ':' + std::to_string(pointSize) + (syntheticBold ? "b" : "") + '\n';
+  appendNumber(faceIndex);
+  key += ':';
+  appendNumber(pointSize);
+  if (syntheticBold) key += 'b';
+  key += '\n';
   key += utf8;
   auto it = text_.find(key);
   if (it == text_.end()) {
     TextEntry e;
     if (TTF_Font* f = fonts_.font(fontPath, faceIndex, pointSize, 0, syntheticBold)) {
-      if (!utf8.empty()) e.texture = fromSurface(TTF_RenderUTF8_Blended(f, utf8.c_str(), {255, 255, 255, 255}));
+      if (!utf8.empty())
+        e.texture = fromSurface(TTF_RenderUTF8_Blended(f, std::string(utf8).c_str(), {255, 255, 255, 255}));
     }
-    it = text_.emplace(std::move(key), e).first;
+    it = text_.emplace(key, e).first;
   }
   it->second.lastUsed = frame_;
   return it->second.texture;

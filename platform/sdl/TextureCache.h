@@ -7,6 +7,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/sdl/SdlText.h"
@@ -37,7 +38,7 @@ class TextureCache {
   // One line of label text in white (colour comes from modulation). Unused lines are freed by
   // endFrame() after a while, so changing numbers (a progress label) do not pile up.
   CachedTexture& text(const std::string& fontPath, int faceIndex, int pointSize, bool syntheticBold,
-                      const std::string& utf8);
+                      std::string_view utf8);
   void endFrame();
 
   // Turns a surface into a texture of this renderer (the surface is freed).
@@ -65,6 +66,7 @@ class TextureCache {
     unsigned long lastUsed = 0;
   };
   std::unordered_map<std::string, TextEntry> text_;
+  std::string textKey_;  // the last text key made, its buffer reused
   unsigned long frame_ = 0;
 };
 
