@@ -53,7 +53,7 @@ CachedTexture TextureCache::fromSurface(SDL_Surface* surface) {
 }
 
 CachedTexture TextureCache::load(const std::string& name) {
-  const PictureInfo* info = Assets::instance().picture(name);
+  const PictureInfo* info = Assets::instance().pictureForDrawing(name);
   if (!info) return {};
   if (info->file) {
     if (SDL_Surface* s = IMG_Load(info->file->c_str())) return fromSurface(s);
