@@ -226,7 +226,7 @@ void SceneRenderer::drawProgress(const ProgressTimer& bar, const Affine& world) 
     v.push_back(vertex(next));
     prev = next;
   }
-  tex.modulate(255, 255, 255, 255);
+  tex.modulateVertices(bar.opacity());
   renderTriangles(renderer_, tex.texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
@@ -275,7 +275,7 @@ void SceneRenderer::drawQuad(CachedTexture& tex, const SDL_Rect* source, const R
     SDL_Vertex v[4] = {{{p3.x, p3.y}, col, {u0, v0}}, {{p2.x, p2.y}, col, {u1, v0}},
                        {{p0.x, p0.y}, col, {u0, v1}}, {{p1.x, p1.y}, col, {u1, v1}}};
     const int idx[6] = {0, 1, 2, 2, 1, 3};
-    tex.modulate(255, 255, 255, 255);
+    tex.modulateVertices(a);
     renderTriangles(renderer_, tex.texture, v, 4, idx, 6);
     return;
   }

@@ -24,6 +24,13 @@ void CachedTexture::modulate(Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha) {
     SDL_SetTextureAlphaMod(texture, alpha);
     a = alpha;
   }
+  if (opaque && (blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND))
+    setBlend(alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void CachedTexture::modulateVertices(Uint8 alpha) {
+  modulate(255, 255, 255, 255);
+  if (alpha != 255 && blend == SDL_BLENDMODE_NONE) setBlend(SDL_BLENDMODE_BLEND);
 }
 
 void CachedTexture::setBlend(SDL_BlendMode mode) {
@@ -47,8 +54,10 @@ CachedTexture TextureCache::fromSurface(SDL_Surface* surface) {
   t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   t.width = surface->w;
   t.height = surface->h;
+  // No alpha channel and no colour key: a picture saved without alpha (the backgrounds).
+  t.opaque = surface->format->Amask == 0 && SDL_GetColorKey(surface, nullptr) != 0;
   SDL_FreeSurface(surface);
-  if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  if (t.texture) SDL_SetTextureBlendMode(t.texture, t.blend);
   return t;
 }
 

@@ -17,11 +17,20 @@ namespace eng::sdl {
 struct CachedTexture {
   SDL_Texture* texture = nullptr;  // nullptr: draws nothing (invisible or missing)
   int width = 0, height = 0;       // texture pixels
+  // Every pixel is fully opaque (a picture without an alpha channel): drawn at full opacity it
+  // needs no blending, which costs the software renderer most of a full-screen copy.
+  bool opaque = false;
   // The modulation last set on the texture, so a draw changes it only when it differs.
   Uint8 r = 255, g = 255, b = 255, a = 255;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
 
+  // Sets the tint and opacity of the next copy. An opaque texture is copied without blending
+  // at full opacity and blended whenever its opacity is below it (a fade); a tint needs no
+  // blending. A blend mode set for effects (additive particles) is left as it is.
   void modulate(Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha);
+  // For triangles that carry the colour in their vertices: the texture itself untinted, and
+  // blended as `alpha` needs.
+  void modulateVertices(Uint8 alpha);
   void setBlend(SDL_BlendMode mode);
 };
 
