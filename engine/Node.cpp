@@ -138,8 +138,7 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
   markDirty();
 }
 
-const Affine& Node::nodeToParentTransform() const {
-  if (!transformDirty_) return transform_;
+const Affine& Node::updateTransform() const {
   const float r = rotation_ * std::numbers::pi_v<float> / 180.0f;
   const float cr = std::cos(r), sr = std::sin(r);
   Affine t;

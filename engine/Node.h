@@ -75,7 +75,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void setIgnoreAnchorPointForPosition(bool ignore);
   bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
 
-  const Affine& nodeToParentTransform() const;
+  const Affine& nodeToParentTransform() const { return transformDirty_ ? updateTransform() : transform_; }
   Affine nodeToWorldTransform() const;
   Affine worldToNodeTransform() const;
   Vec2 convertToNodeSpace(Vec2 world) const;
@@ -179,6 +179,7 @@ class Node : public std::enable_shared_from_this<Node> {
 
   void setParent(Node* p) { parent_ = p; }
   void markDirty() { transformDirty_ = true; }
+  const Affine& updateTransform() const;  // works the local transform out again
   void removeChildAt(size_t index, bool cleanup);
   void sortChildren() const;
   void dropEmptyActionSlots();
@@ -201,22 +202,23 @@ class Node : public std::enable_shared_from_this<Node> {
   mutable bool childrenDirty_ = false;
   bool visible_ = true;
   uint8_t opacity_ = 255;
+  // Then what drawing a node reads, so a drawn leaf costs about two cache lines of the node.
+  NodeKind kind_;
+  bool flippedX_ = false;
+  Color3B color_;
+  mutable Affine transform_;
+  Size size_;
+  mutable std::vector<std::shared_ptr<Node>> children_;
   std::vector<RunningAction> actions_;
   // Set during the director's action phase, which is counted: actions run in it wait for the next.
   static inline bool sInActionPhase = false;
   static inline unsigned sActionPhase = 1;
-  NodeKind kind_;
-  mutable std::vector<std::shared_ptr<Node>> children_;
   Node* parent_ = nullptr;
 
   Vec2 anchor_;
-  Size size_;
   float scaleX_ = 1, scaleY_ = 1;
   float rotation_ = 0;
   bool ignoreAnchor_ = false;
-  bool flippedX_ = false;
-  Color3B color_;
-  mutable Affine transform_;
   int z_ = 0;
   int tag_ = -1;
   unsigned arrival_ = 0;
