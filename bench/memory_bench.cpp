@@ -3,12 +3,14 @@
 // every fourth frame drawn by the game's renderer (SDL's software renderer on a surface a
 // quarter of the window's size on each side: the textures are the pictures' own size whatever
 // the output, and the smaller output keeps the run short). The resident set size is read when
-// the level select is first shown and again at the end, back on the level select.
+// the level select is first shown and again at the end, five seconds after the game came back to
+// the level select.
 //
-//   build/release/bench/memory_bench
+//   build/release/bench/memory_bench [picture budget in MB, default the game's]
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -37,7 +39,7 @@ std::string screenName() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 350, 192, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (!renderer) {
@@ -51,10 +53,12 @@ int main() {
   settings.seed = 7;
   settings.ads = eng::AdServiceKind::Script;
   double atLevelSelect = 0, peak = 0, atEnd = 0;
+  size_t budget = 0;
   std::string stuck;
-  size_t texturesAtEnd = 0, textureBytesAtEnd = 0;
+  size_t texturesAtEnd = 0, textureBytesAtEnd = 0, textureBytesAtLevelSelect = 0;
   {
     auto scene = std::make_unique<eng::sdl::SceneRenderer>(renderer);
+    if (argc > 1) scene->textures().setPictureBudget(static_cast<size_t>(std::atof(argv[1]) * 1024 * 1024));
     app::GameSession session(settings);
     session.boot();
     unsigned long frame = 0;
@@ -63,16 +67,20 @@ int main() {
       scene->drawDirector();
       double now = residentMegabytes();
       if (now > peak) peak = now;
-      if (atLevelSelect == 0 && screenName() == "Level_Screen" && !eng::Director::instance().isInTransition())
+      if (atLevelSelect == 0 && screenName() == "Level_Screen" && !eng::Director::instance().isInTransition()) {
         atLevelSelect = now;
+        textureBytesAtLevelSelect = scene->textures().pictureBytes();
+      }
     });
-    // A second on the level select at the end, drawn as a window would draw it.
-    for (int f = 0; f < 60; ++f) {
+    // Five seconds on the level select at the end, drawn as a window would draw it: the
+    // screens that have left are idle by then.
+    for (int f = 0; f < 300; ++f) {
       eng::Director::instance().mainLoop(1.0 / 60);
       scene->drawDirector();
     }
     atEnd = residentMegabytes();
     texturesAtEnd = scene->textures().pictureCount();
+    budget = scene->textures().pictureBudget();
     textureBytesAtEnd = scene->textures().pictureBytes();
     session.shutdown();
   }
@@ -85,7 +93,9 @@ int main() {
   }
   std::printf("resident set: level select first shown %.1f MB, peak %.1f MB, end of the game (level select) %.1f MB\n"
               "  end minus level select %.1f MB (goal: at most 15)\n"
-              "picture textures held at the end: %zu, %.1f MB of pixels\n",
-              atLevelSelect, peak, atEnd, atEnd - atLevelSelect, texturesAtEnd, static_cast<double>(textureBytesAtEnd) / (1024.0 * 1024.0));
+              "picture textures: %.1f MB of pixels on the level select first shown; at the end %zu, %.1f MB "
+              "(budget %.1f MB)\n",
+              atLevelSelect, peak, atEnd, atEnd - atLevelSelect, static_cast<double>(textureBytesAtLevelSelect) / (1024.0 * 1024.0),
+              texturesAtEnd, static_cast<double>(textureBytesAtEnd) / (1024.0 * 1024.0), static_cast<double>(budget) / (1024.0 * 1024.0));
   return 0;
 }

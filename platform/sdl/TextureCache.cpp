@@ -2,7 +2,9 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <charconv>
+#include <vector>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -14,7 +16,7 @@ namespace {
 constexpr unsigned long kTextKeepFrames = 120;
 }  // namespace
 
-void CachedTexture::modulate(Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha) {
+void CachedTexture::changeModulation(Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha) {
   if (!texture) return;
   if (red != r || green != g || blue != b) {
     SDL_SetTextureColorMod(texture, red, green, blue);
@@ -71,16 +73,37 @@ CachedTexture TextureCache::load(const std::string& name) {
   return fromSurface(drawPlaceholder(*info, fonts_));
 }
 
-CachedTexture& TextureCache::picture(const std::string& name) {
-  if (last_ && name == lastName_) return *last_;
+namespace {
+size_t bytesOf(const CachedTexture& t) { return static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4; }
+}  // namespace
+
+CachedTexture& TextureCache::lookUp(const std::string& name) {
   auto it = pictures_.find(name);
   if (it == pictures_.end()) {
     it = pictures_.emplace(name, load(name)).first;
-    pictureBytes_ += static_cast<size_t>(it->second.width) * static_cast<size_t>(it->second.height) * 4;
+    pictureBytes_ += bytesOf(it->second);
   }
   lastName_ = name;
   last_ = &it->second;  // unordered_map keeps element addresses stable
+  last_->lastUsed = frame_;
   return it->second;
+}
+
+void TextureCache::keepWithinBudget() {
+  if (pictureBytes_ <= budget_ || frame_ < nextSweep_) return;
+  std::vector<std::pair<unsigned long, decltype(pictures_)::iterator>> idle;
+  for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
+    if (frame_ - it->second.lastUsed > kKeepFrames) idle.emplace_back(it->second.lastUsed, it);
+  std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [used, it] : idle) {
+    if (pictureBytes_ <= budget_) break;
+    pictureBytes_ -= bytesOf(it->second);
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    if (last_ == &it->second) last_ = nullptr;
+    pictures_.erase(it);
+  }
+  // What is left is drawn now: look again once some of it may have become idle.
+  if (pictureBytes_ > budget_) nextSweep_ = frame_ + kKeepFrames / 4;
 }
 
 CachedTexture& TextureCache::text(const std::string& fontPath, int faceIndex, int pointSize, bool syntheticBold,
@@ -116,6 +139,7 @@ CachedTexture& TextureCache::text(const std::string& fontPath, int faceIndex, in
 
 void TextureCache::endFrame() {
   ++frame_;
+  keepWithinBudget();
   for (auto it = text_.begin(); it != text_.end();) {
     if (frame_ - it->second.lastUsed > kTextKeepFrames) {
       if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
