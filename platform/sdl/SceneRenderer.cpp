@@ -49,6 +49,7 @@ void SceneRenderer::updateOutputSize() {
 }
 
 void SceneRenderer::drawDirector() {
+  preloader_.beforeDraw(textures_);
   updateOutputSize();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);

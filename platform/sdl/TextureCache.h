@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/sdl/SdlText.h"
 
@@ -58,6 +59,11 @@ class TextureCache {
     return lookUp(name);
   }
 
+  // Loads the pictures of `names` not held yet, their files decoded on several threads at once
+  // (the textures are made on this thread, which owns the renderer). A picture that cannot be
+  // read is left to picture(), which logs why and draws its placeholder.
+  void preload(const std::vector<std::string>& names);
+
   // One line of label text in white (colour comes from modulation). Unused lines are freed by
   // endFrame() after a while, so changing numbers (a progress label) do not pile up.
   CachedTexture& text(const std::string& fontPath, int faceIndex, int pointSize, bool syntheticBold,
@@ -71,6 +77,7 @@ class TextureCache {
   // kKeepFrames frames are kept whatever the budget, so a screen larger than it still draws.
   static constexpr size_t kDefaultPictureBudget = size_t{16} << 20;
   static constexpr unsigned long kKeepFrames = 120;  // two seconds at 60 frames a second
+  static constexpr size_t kPreloadThreads = 4;       // decoding a screen's pictures at once
   void setPictureBudget(size_t bytes) { budget_ = bytes; }
   size_t pictureBudget() const { return budget_; }
 

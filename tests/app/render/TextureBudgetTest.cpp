@@ -3,6 +3,9 @@
 // a screen larger than the budget still draws every picture.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "platform/sdl/TextureCache.h"
 #include "tests/app/render/RenderFixture.h"
@@ -77,6 +80,36 @@ TEST_F(TextureBudget, UnderTheBudgetNothingIsFreed) {
   show({"blue.png"});
   drawFrames(TextureCache::kKeepFrames + 2);
   EXPECT_EQ(cache().pictureCount(), 2u);
+}
+
+}  // namespace
+}  // namespace render_test
+
+namespace render_test {
+namespace {
+
+// A screen's pictures are decoded together before its first frame; each must still draw as it
+// would alone, and a broken file among them must still give its placeholder, said once.
+TEST_F(TextureBudget, PicturesLoadedTogetherDrawAsEachWouldAlone) {
+  {
+    // A PNG header that claims 100 x 100, then no picture: only the decoder finds out.
+    const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
+                                      'I',  'H', 'D', 'R', 0,    0,    0,    100,  0, 0, 0, 100};
+    std::ofstream broken(resources_.file("broken.png"), std::ios::binary);
+    broken.write(reinterpret_cast<const char*>(header), sizeof header);
+    broken << "not a picture";
+  }
+  addManifestLine("broken.png | 100x100 | rounded | #00ff00 |");
+  show({"red.png", "blue.png", "broken.png", "white.png"});
+  draw();
+  EXPECT_TRUE(close(at(100, 100), kRed)) << at(100, 100);
+  EXPECT_TRUE(close(at(250, 100), kBlue)) << at(250, 100);
+  EXPECT_TRUE(close(at(400, 100), {0, 255, 0}, 40)) << "the placeholder: " << at(400, 100);
+  EXPECT_TRUE(close(at(550, 100), kWhite)) << at(550, 100);
+  draw();
+  int said = 0;
+  for (const auto& e : eng::Log::errors()) said += e.find("broken.png") != std::string::npos;
+  EXPECT_EQ(said, 1);
 }
 
 }  // namespace
