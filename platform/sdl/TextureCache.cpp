@@ -1,6 +1,9 @@
 #include "platform/sdl/TextureCache.h"
 
 #include <SDL2/SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +21,8 @@ namespace eng::sdl {
 namespace {
 // Frames an unused text line is kept (two seconds at 60 frames per second).
 constexpr unsigned long kTextKeepFrames = 120;
+// Allocations from this size up get a mapping of their own (a 180 x 180 picture and larger).
+constexpr int kOwnMappingBytes = 128 * 1024;
 }  // namespace
 
 void CachedTexture::changeModulation(Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha) {
@@ -45,7 +50,14 @@ void CachedTexture::setBlend(SDL_BlendMode mode) {
   blend = mode;
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {
+#ifdef __GLIBC__
+  // A decoded picture's pixels are large and short-lived (freed once the texture is made), and
+  // are decoded on other threads: given their own mappings, they go back to the system when
+  // freed instead of staying in the heaps of those threads, so memory stays flat over a game.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
 
 TextureCache::~TextureCache() {
   for (auto& [name, t] : pictures_)
