@@ -21,7 +21,7 @@ class Timer;
 // renderer and the state dump tell nodes apart by it instead of by chains of casts.
 enum class NodeKind : uint8_t { Node, Scene, Layer, Sprite, Button, Label, ParticleSystem, ProgressTimer, ScrollView };
 
-class alignas(64) Node : public std::enable_shared_from_this<Node> {
+class Node : public std::enable_shared_from_this<Node> {
  public:
   static std::shared_ptr<Node> create();
   Node();
