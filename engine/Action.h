@@ -14,7 +14,7 @@ class Node;
 // Durations are compared with this slack so that 18 frames of 1/60 s make 0.3 s exactly.
 constexpr double kTimeEpsilon = 1e-7;
 
-class alignas(64) Action {
+class Action {
  public:
   virtual ~Action() = default;
 
