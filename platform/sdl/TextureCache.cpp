@@ -129,7 +129,11 @@ void TextureCache::preload(const std::vector<std::string>& names) {
   std::vector<std::thread> threads;
 #ifndef __EMSCRIPTEN__  // the web build has no threads: it decodes them all here
   try {
-    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(decode);
+    for (size_t i = 0; i < helpers; ++i)
+      threads.emplace_back([&decode] {
+        decode();
+        SDL_TLSCleanup();  // a failed decode left SDL's error text in this thread's storage
+      });
   } catch (const std::system_error&) {
     // No more threads to be had: this one decodes what the others do not take.
   }
