@@ -21,8 +21,10 @@ namespace eng::sdl {
 namespace {
 // Frames an unused text line is kept (two seconds at 60 frames per second).
 constexpr unsigned long kTextKeepFrames = 120;
+#ifdef __GLIBC__
 // Allocations from this size up get a mapping of their own (a 180 x 180 picture and larger).
 constexpr int kOwnMappingBytes = 128 * 1024;
+#endif
 }  // namespace
 
 void CachedTexture::changeModulation(Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha) {
