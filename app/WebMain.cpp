@@ -96,7 +96,9 @@ void runAutoplayInPage() {
     shown = seconds();
   };
   const auto& o = game->options;
-  std::string stuck = app::runAutoplay(o.firstLevel, o.lastLevel, game->session->recordingAds() != nullptr, afterFrame);
+  app::AutoplayExtras extras;
+  extras.afterFrame = afterFrame;
+  std::string stuck = app::runAutoplay(o.firstLevel, o.lastLevel, game->session->recordingAds() != nullptr, extras);
   game->loop->drawFrame();
   SDL_RenderPresent(game->window->renderer());
   while (eng::web::storageBusy()) next_display_frame();

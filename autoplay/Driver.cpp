@@ -107,8 +107,7 @@ void Driver::beforeMove() {
 }
 
 void Driver::queueTouch(int phase, eng::Vec2 at, int finger) {
-  auto& d = eng::Director::instance();
-  d.dispatcher().queueTouch(static_cast<eng::TouchPhase>(phase), d.convertToView(at), finger);
+  eng::Director::instance().dispatcher().queueTouchAt(static_cast<eng::TouchPhase>(phase), at, finger);
   if (!record_) return;
   const char* word = phase == static_cast<int>(eng::TouchPhase::Began)   ? "down"
                      : phase == static_cast<int>(eng::TouchPhase::Moved) ? "move"

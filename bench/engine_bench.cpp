@@ -1,14 +1,17 @@
 // Per-frame cost of the engine's update and input paths.
 //
-// The 150-sprite frame is timed against a bare loop over the same nodes in the same run: the
-// same tree walk, the same per-node state (where each moving sprite started and how far into
-// its move it is) and the same position updates, with no actions, timers or lists; and against
-// a flat array of the moving sprites. Frames of the two are timed in turn, so both see the same
-// machine load, and the medians and their ratio are printed at the end. The 10,000 and 1,000
-// concurrent-action cases print the ratio of their medians too.
+// The 150-sprite frame is timed against the fair plain loop: a flat array over the same 100
+// moved nodes doing the same position update (setPosition, which marks the transform) with no
+// actions, timers or lists; batches of each are timed in turn and the medians compared. The
+// 10,000 and 1,000 concurrent-action frames are each measured in a process of their own, in
+// turn over several rounds, and the ratio of their medians printed.
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -59,15 +62,16 @@ ScenePtr busyScene(int sprites, int moving) {
   return scene;
 }
 
-// What the bare loop keeps per moving sprite: where it started and how far into its move it is.
-struct BareMove {
+// What the plain loop keeps per moving sprite: where it started and how far into its move it is.
+struct PlainMove {
   Node* node = nullptr;
   Vec2 from;
   double elapsed = 0;
 };
 
-// The same position update the two moves make, without any action machinery.
-inline void bareStep(BareMove& m, double dt) {
+// The same position update the two moves make, without any action machinery: the same
+// setPosition (which marks the node's transform for working out again) on the same node.
+inline void plainStep(PlainMove& m, double dt) {
   m.elapsed += dt;
   if (m.elapsed >= 2 * kHalfCycle) m.elapsed -= 2 * kHalfCycle;
   float t = static_cast<float>(m.elapsed / kHalfCycle);
@@ -75,85 +79,101 @@ inline void bareStep(BareMove& m, double dt) {
   m.node->setPosition(m.from + Vec2{x, 0});
 }
 
-// The same tree walk as the director's: every node, children in draw order.
-void bareWalk(Node* n, std::vector<BareMove>& moves, double dt) {
-  int tag = n->tag();
-  if (tag >= 0 && static_cast<size_t>(tag) < moves.size() && moves[static_cast<size_t>(tag)].node == n)
-    bareStep(moves[static_cast<size_t>(tag)], dt);
-  for (auto& c : n->children()) bareWalk(c.get(), moves, dt);
-}
-
-// A bare loop's state for the moving sprites of a busy scene (indexed by tag; idle ones stay empty).
-std::vector<BareMove> bareMoves(Scene* scene, int sprites, int moving) {
-  std::vector<BareMove> moves(static_cast<size_t>(sprites));
-  for (auto& c : scene->children()[0]->children())
-    if (c->tag() < moving) moves[static_cast<size_t>(c->tag())] = {c.get(), c->position(), 0};
-  return moves;
-}
-
+// The 150-sprite frame against the fair plain loop: a flat array over the same 100 moved
+// nodes (the nodes of a second, identical scene, so each loop moves its own), each advanced by
+// the same position update. Batches of 16 frames of each are timed in turn, so both see the
+// same machine load; the medians and their ratio are printed at the end.
 void BM_FrameUpdate_150Sprites_100Actions(benchmark::State& state) {
   constexpr int kSprites = 150, kMoving = 100, kFramesPerSample = 16;
   auto scene = busyScene(kSprites, kMoving);
-  // Separate copies of the tree so the bare loops move their own nodes.
-  auto bareScene = Scene::create();
-  bareScene->addChild(Layer::create());
+  auto plainScene = Scene::create();
+  plainScene->addChild(Layer::create());
+  std::vector<PlainMove> plain;
   for (int i = 0; i < kSprites; ++i) {
     auto s = Sprite::create();
     s->setContentSize({64, 64});
     s->setPosition(static_cast<float>(i % 30) * 45, static_cast<float>(i / 30) * 45);
-    s->setTag(i);
-    bareScene->children()[0]->addChild(s, i % 7);
+    plainScene->children()[0]->addChild(s, i % 7);
+    if (i < kMoving) plain.push_back({s.get(), s->position(), 0});
   }
-  auto walked = bareMoves(bareScene.get(), kSprites, kMoving);
-  std::vector<BareMove> flat;
-  for (auto& m : bareMoves(bareScene.get(), kSprites, kMoving))
-    if (m.node) flat.push_back(m);
 
   using Clock = std::chrono::steady_clock;
   auto perFrame = [](Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::micro>(b - a).count() / kFramesPerSample;
   };
-  std::vector<double> ours, bare, array;
+  std::vector<double> ours, loop;
   for (auto _ : state) {
     auto t0 = Clock::now();
     for (int f = 0; f < kFramesPerSample; ++f) Director::instance().mainLoop(kFrame);
     auto t1 = Clock::now();
-    for (int f = 0; f < kFramesPerSample; ++f) bareWalk(bareScene.get(), walked, kFrame);
-    auto t2 = Clock::now();
     for (int f = 0; f < kFramesPerSample; ++f)
-      for (auto& m : flat) bareStep(m, kFrame);
-    auto t3 = Clock::now();
+      for (auto& m : plain) plainStep(m, kFrame);
     benchmark::ClobberMemory();
+    auto t2 = Clock::now();
     ours.push_back(perFrame(t0, t1));
-    bare.push_back(perFrame(t1, t2));
-    array.push_back(perFrame(t2, t3));
+    loop.push_back(perFrame(t1, t2));
   }
   auto& f = figures();
   f["150 sprites: ours"] = median(ours);
-  f["150 sprites: bare loop"] = median(bare);
-  f["150 sprites: flat array"] = median(array);
+  f["150 sprites: plain loop"] = median(loop);
   state.counters["ours_us"] = median(ours);
-  state.counters["bare_us"] = median(bare);
-  state.counters["ratio"] = median(bare) > 0 ? median(ours) / median(bare) : 0;
-  state.counters["flat_ratio"] = median(array) > 0 ? median(ours) / median(array) : 0;
+  state.counters["plain_us"] = median(loop);
+  state.counters["ratio"] = median(loop) > 0 ? median(ours) / median(loop) : 0;
   Director::instance().reset();
 }
 BENCHMARK(BM_FrameUpdate_150Sprites_100Actions)->Unit(benchmark::kMicrosecond)->MinTime(1);
 
-void BM_FrameUpdate_ConcurrentActions(benchmark::State& state) {
-  auto scene = busyScene(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
-  std::vector<double> frames;
+// One frame with `count` sprites all moving, median of 300 frames after a second's warm-up.
+double concurrentFrame(int count) {
+  auto scene = busyScene(count, count);
   using Clock = std::chrono::steady_clock;
-  for (auto _ : state) {
+  for (int f = 0; f < 60; ++f) Director::instance().mainLoop(kFrame);
+  std::vector<double> frames;
+  for (int f = 0; f < 300; ++f) {
     auto t0 = Clock::now();
     Director::instance().mainLoop(kFrame);
     frames.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
   }
-  figures()["concurrent " + std::to_string(state.range(0))] = median(frames);
-  state.SetItemsProcessed(state.iterations() * state.range(0));
   Director::instance().reset();
+  return median(frames);
 }
-BENCHMARK(BM_FrameUpdate_ConcurrentActions)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same measured in a process of its own, so what ran before in this one (a smaller case
+// leaving the cache and the heap as it left them) cannot change it. NaN if the child failed.
+double concurrentFrameAlone(int count) {
+  int fds[2];
+  if (pipe(fds) != 0) return std::nan("");
+  pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    double us = concurrentFrame(count);
+    ssize_t written = write(fds[1], &us, sizeof us);
+    _exit(written == static_cast<ssize_t>(sizeof us) ? 0 : 1);
+  }
+  close(fds[1]);
+  double us = std::nan("");
+  if (child < 0 || read(fds[0], &us, sizeof us) != static_cast<ssize_t>(sizeof us)) us = std::nan("");
+  close(fds[0]);
+  if (child > 0) waitpid(child, nullptr, 0);
+  return us;
+}
+
+// 10,000 concurrent actions against 1,000: each case in a fresh process, the two in turn,
+// several rounds; the medians of the rounds and their ratio are printed at the end.
+void BM_FrameUpdate_ConcurrentActions_EachAlone(benchmark::State& state) {
+  std::vector<double> small, large;
+  for (auto _ : state) {
+    small.push_back(concurrentFrameAlone(1000));
+    large.push_back(concurrentFrameAlone(10000));
+    state.SetIterationTime((small.back() + large.back()) * 1e-6);
+  }
+  figures()["concurrent 1000"] = median(small);
+  figures()["concurrent 10000"] = median(large);
+  state.counters["us_1k"] = median(small);
+  state.counters["us_10k"] = median(large);
+  state.counters["ratio"] = median(small) > 0 ? median(large) / median(small) : 0;
+}
+BENCHMARK(BM_FrameUpdate_ConcurrentActions_EachAlone)->Iterations(7)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_TouchDispatch_150Listeners(benchmark::State& state) {
   auto scene = busyScene(150, 0);
@@ -206,12 +226,12 @@ int main(int argc, char** argv) {
   auto& f = figures();
   auto ratio = [&](const std::string& a, const std::string& b) { return f[b] > 0 ? f[a] / f[b] : 0.0; };
   if (f.count("150 sprites: ours"))
-    std::printf("\n150 sprites, 100 actions: our frame %.3f us, bare loop %.3f us, flat array %.3f us (medians)\n"
-                "  ratio to the bare loop %.2f (goal: at most 4), to the flat array %.2f\n",
-                f["150 sprites: ours"], f["150 sprites: bare loop"], f["150 sprites: flat array"],
-                ratio("150 sprites: ours", "150 sprites: bare loop"), ratio("150 sprites: ours", "150 sprites: flat array"));
+    std::printf("\n150 sprites, 100 actions: our frame %.3f us, the plain loop over the 100 moved nodes %.3f us (medians)\n"
+                "  ratio %.2f (goal: at most 3)\n",
+                f["150 sprites: ours"], f["150 sprites: plain loop"], ratio("150 sprites: ours", "150 sprites: plain loop"));
   if (f.count("concurrent 1000") && f.count("concurrent 10000"))
-    std::printf("concurrent actions: 1,000 %.1f us, 10,000 %.1f us (medians): ratio %.2f (goal: at most 12)\n",
+    std::printf("concurrent actions, each case in its own process: 1,000 %.1f us, 10,000 %.1f us (medians): ratio %.2f "
+                "(goal: at most 11)\n",
                 f["concurrent 1000"], f["concurrent 10000"], ratio("concurrent 10000", "concurrent 1000"));
   benchmark::Shutdown();
   return 0;

@@ -1,6 +1,6 @@
 // One drawn frame of the game's renderer against a bare SDL loop that draws the same textures at
-// the same places with the same renderer, in the same run: for the busiest screen of the game
-// and for 10,000 small (8 x 8) sprites, where the per-sprite cost of walking the scene graph
+// the same places with the same renderer, in the same run: for the busiest screen of the game,
+// a kitchen (the sweet cake kitchen's first stage) and for 10,000 small (8 x 8) sprites, where the per-sprite cost of walking the scene graph
 // shows (at 64 x 64 and up, filling pixels hides it). The bare loop replays the exact SDL calls
 // our renderer made for that frame, with every texture-state change worked out beforehand, so
 // it carries no bookkeeping of its own.
@@ -89,19 +89,16 @@ std::vector<BareCall> recordFrame(Target& t) {
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   };
+  // Frames repeat: each texture starts a frame in the state the last frame left it in, for the
+  // bare loop as for ours.
   std::map<SDL_Texture*, State> state;
+  for (const auto& c : trace) state[c.texture] = {c.r, c.g, c.b, c.a, c.blend};
   std::vector<BareCall> out;
   for (const auto& c : trace) {
     State& s = state[c.texture];
     BareCall b{c, c.r != s.r || c.g != s.g || c.b != s.b, c.a != s.a, c.blend != s.blend};
     s = {c.r, c.g, c.b, c.a, c.blend};
     out.push_back(b);
-  }
-  // The next frame must start from the same texture state as the recorded one.
-  for (auto& [tex, s] : state) {
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   }
   return out;
 }
@@ -145,9 +142,10 @@ void launchGame() {
   GameApp::instance()->applicationDidFinishLaunching();
 }
 
-// Every screen of the game built and settled for 3 s; the one that draws the most sprites stays.
-std::string runBusiestScreen() {
-  const std::vector<std::pair<const char*, std::function<eng::ScenePtr()>>> screens = {
+using ScreenMaker = std::function<eng::ScenePtr()>;
+
+const std::vector<std::pair<const char*, ScreenMaker>>& screens() {
+  static const std::vector<std::pair<const char*, ScreenMaker>> all = {
       {"MainScreen", [] { return MainScreen::createScene(); }},
       {"Level_Screen", [] { return Level_Screen::createScene(); }},
       {"LoadingScreen", [] { return LoadingScreen::createScene(1); }},
@@ -158,20 +156,28 @@ std::string runBusiestScreen() {
       {"BurgerViewNew", [] { return BurgerViewNew::createScene(); }},
       {"PanCakeView", [] { return PanCakeView::createScene(); }},
   };
+  return all;
+}
+
+// The named screen, launched as the game launches and settled for 3 s; its drawn sprites.
+int runScreen(const std::string& which) {
   eng::HeadlessLoop loop;
+  launchGame();
+  for (auto& [name, make] : screens())
+    if (which == name) eng::Director::instance().replaceScene(make());
+  loop.advance(3);
+  return drawnSprites(eng::Director::instance().runningScene());
+}
+
+// Every screen of the game built and settled for 3 s; the one that draws the most sprites stays.
+std::string runBusiestScreen() {
   std::string best;
   int bestCount = -1;
-  for (auto& [name, make] : screens) {
-    launchGame();
-    eng::Director::instance().replaceScene(make());
-    loop.advance(3);
-    int n = drawnSprites(eng::Director::instance().runningScene());
+  for (auto& [name, make] : screens()) {
+    int n = runScreen(name);
     if (n > bestCount) bestCount = n, best = name;
   }
-  launchGame();
-  for (auto& [name, make] : screens)
-    if (best == name) eng::Director::instance().replaceScene(make());
-  loop.advance(3);
+  runScreen(best);
   return best + " (" + std::to_string(bestCount) + " sprites)";
 }
 
@@ -208,7 +214,7 @@ std::map<std::string, Figures>& results() {
   return r;
 }
 
-std::string busiestName;
+std::string busiestName, kitchenName;
 
 double median(std::vector<double> v) {
   if (v.empty()) return 0;
@@ -219,6 +225,8 @@ double median(std::vector<double> v) {
 void BM_FrameVersusBareLoop(benchmark::State& state, const std::string& which) {
   if (which == "busiest")
     busiestName = runBusiestScreen();
+  else if (which == "kitchen")
+    kitchenName = "SweetCakeView (" + std::to_string(runScreen("SweetCakeView")) + " sprites)";
   else
     runTenThousandSprites();
   Target& t = Target::get();
@@ -245,6 +253,7 @@ void BM_FrameVersusBareLoop(benchmark::State& state, const std::string& which) {
 }
 
 BENCHMARK_CAPTURE(BM_FrameVersusBareLoop, busiest_screen, std::string("busiest"))->Unit(benchmark::kMicrosecond)->MinTime(4);
+BENCHMARK_CAPTURE(BM_FrameVersusBareLoop, kitchen, std::string("kitchen"))->Unit(benchmark::kMicrosecond)->MinTime(4);
 BENCHMARK_CAPTURE(BM_FrameVersusBareLoop, sprites10k_8x8, std::string("sprites"))->Unit(benchmark::kMicrosecond)->MinTime(4);
 
 }  // namespace
@@ -252,9 +261,10 @@ BENCHMARK_CAPTURE(BM_FrameVersusBareLoop, sprites10k_8x8, std::string("sprites")
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  std::printf("\nrenderer: %s\nbusiest screen: %s\n", Target::get().name.c_str(), busiestName.c_str());
+  std::printf("\nrenderer: %s\nbusiest screen: %s\nkitchen: %s, its first stage\n", Target::get().name.c_str(),
+              busiestName.c_str(), kitchenName.c_str());
   for (const auto& [which, f] : results())
-    std::printf("%-8s our frame %9.1f us, bare loop %9.1f us (medians): ratio %.3f (goal: at most 1.2)\n",
+    std::printf("%-8s our frame %9.1f us, bare loop %9.1f us (medians): ratio %.3f (goal: at most 1.15 for the small sprites)\n",
                 which.c_str(), f.ours, f.bare, f.bare > 0 ? f.ours / f.bare : 0.0);
   eng::Director::instance().reset();
   cookingNativeShutdown();

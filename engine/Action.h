@@ -11,6 +11,9 @@ namespace eng {
 
 class Node;
 
+// Durations are compared with this slack so that 18 frames of 1/60 s make 0.3 s exactly.
+constexpr double kTimeEpsilon = 1e-7;
+
 class Action {
  public:
   virtual ~Action() = default;
@@ -29,6 +32,21 @@ class Action {
   // Composites (sequence, spawn, repeat) move their children by time, not by progress, so an
   // easing curve cannot bend them.
   virtual bool isComposite() const { return false; }
+
+  // The innermost action that a step of this one hands dt to unchanged, when nothing but that
+  // action changes until it ends: itself for an action with a duration that uses the plain
+  // advance(); the running child of a sequence or repeat; nullptr where there is none (an
+  // instant action, a spawn). A class that overrides advance() overrides this too.
+  virtual Action* runningLeaf() { return duration_ > 0 && !done_ ? this : nullptr; }
+  // Advances a running leaf by dt (not negative) when that does not end it: the same elapsed
+  // time and update() as step(dt). Returns false, changing nothing, when dt would end it.
+  bool stepWithinDuration(double dt) {
+    double e = elapsed_ + dt;
+    if (e + kTimeEpsilon >= duration_) return false;
+    elapsed_ = e;
+    update(static_cast<float>(e / duration_));
+    return true;
+  }
 
   bool isDone() const { return done_; }
   double duration() const { return duration_; }
@@ -62,8 +80,5 @@ using ActionPtr = std::unique_ptr<Action>;
 
 // Repeat counts are unsigned 32-bit; callers pass -2 for "practically forever".
 using RepeatCount = uint32_t;
-
-// Durations are compared with this slack so that 18 frames of 1/60 s make 0.3 s exactly.
-constexpr double kTimeEpsilon = 1e-7;
 
 }  // namespace eng

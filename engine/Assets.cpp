@@ -75,6 +75,7 @@ void Assets::setArtFolder(const std::filesystem::path& folder) {
   artMissingSaid_ = false;
   files_.clear();
   found_.clear();
+  drawable_.clear();
 }
 
 void Assets::setResourceFolders(std::vector<std::filesystem::path> folders) {
@@ -83,6 +84,7 @@ void Assets::setResourceFolders(std::vector<std::filesystem::path> folders) {
   manifest_.clear();
   files_.clear();
   found_.clear();
+  drawable_.clear();
   particles_.clear();
   problems_.clear();
 }
@@ -237,45 +239,67 @@ const PictureInfo* Assets::picture(const std::string& name) {
   loadManifest();
   sayIfArtIsMissing();
   const PictureInfo* info = nullptr;
-  auto m = manifest_.find(name);
-  auto f = pictureFile(name);
-  // Only a PNG whose header gives a size a texture can have is ever decoded; anything else would
-  // make the decoder allocate whatever the header claims.
-  std::optional<Size> header = f ? readPngSize(*f) : std::nullopt;
-  if (f && (!header || header->width > kMaxPictureSide || header->height > kMaxPictureSide || header->width < 1 ||
-            header->height < 1)) {
-    Log::errorOnce("picture.refused:" + f->string(),
-                   header ? format("picture %s is %gx%g pixels; a picture is 1 to %d pixels a side: not drawn",
-                                   f->string().c_str(), header->width, header->height, kMaxPictureSide)
-                          : "picture " + f->string() + " is not a PNG file: not drawn");
-    f.reset();
-  }
-  if (f) {
-    PictureInfo real;
-    real.name = name;
-    real.file = *f;
-    // The manifest's size wins: hit boxes, probes and fits must not change with the art.
-    if (m != manifest_.end()) {
-      real.size = m->second.size;
-      real.placeholder = m->second.placeholder;
-    } else {
-      real.size = *header;
-    }
-    info = &(files_[name] = real);
-  } else if (m != manifest_.end()) {
+  if (auto m = manifest_.find(name); m != manifest_.end()) {
+    // The manifest gives its size and look: the disk is not asked until it is drawn.
     info = &m->second;
   } else {
-    reportMissing(name, "picture");
-    return nullptr;  // asked again, it is reported again (tests clear the list)
+    info = withFile(name, nullptr);
+    if (!info) {
+      reportMissing(name, "picture");
+      return nullptr;  // asked again, it is reported again (tests clear the list)
+    }
+    drawable_.emplace(name, info);
   }
   found_.emplace(name, info);  // map nodes never move, so the pointer stays good
   return info;
 }
 
-std::vector<std::string> Assets::fallbacks() const {
+const PictureInfo* Assets::pictureForDrawing(const std::string& name) {
+  if (auto it = drawable_.find(name); it != drawable_.end()) return it->second;
+  const PictureInfo* info = picture(name);
+  if (!info) return nullptr;
+  if (auto it = drawable_.find(name); it != drawable_.end()) return it->second;  // found on disk just now
+  const PictureInfo* real = withFile(name, info);
+  if (!real) real = info;  // no usable file: drawn as its manifest placeholder
+  drawable_.emplace(name, real);
+  return real;
+}
+
+const PictureInfo* Assets::withFile(const std::string& name, const PictureInfo* listed) {
+  auto f = pictureFile(name);
+  if (!f) return nullptr;
+  // Only a PNG whose header gives a size a texture can have is ever decoded; anything else would
+  // make the decoder allocate whatever the header claims.
+  std::optional<Size> header = readPngSize(*f);
+  if (!header || header->width > kMaxPictureSide || header->height > kMaxPictureSide || header->width < 1 ||
+      header->height < 1) {
+    Log::errorOnce("picture.refused:" + f->string(),
+                   header ? format("picture %s is %gx%g pixels; a picture is 1 to %d pixels a side: not drawn",
+                                   f->string().c_str(), header->width, header->height, kMaxPictureSide)
+                          : "picture " + f->string() + " is not a PNG file: not drawn");
+    return nullptr;
+  }
+  PictureInfo real;
+  real.name = name;
+  real.file = *f;
+  // The manifest's size wins: hit boxes, probes and fits must not change with the art.
+  if (listed) {
+    real.size = listed->size;
+    real.placeholder = listed->placeholder;
+  } else {
+    real.size = *header;
+  }
+  return &(files_[name] = real);
+}
+
+std::vector<std::string> Assets::fallbacks() {
+  std::vector<std::string> names;
+  for (const auto& entry : found_) names.push_back(entry.first);
   std::vector<std::string> out;
-  for (const auto& [name, info] : found_)
-    if (!info->file && info->placeholder.shape != "invisible") out.push_back(name);
+  for (const auto& name : names) {
+    const PictureInfo* info = pictureForDrawing(name);
+    if (info && !info->file && info->placeholder.shape != "invisible") out.push_back(name);
+  }
   std::sort(out.begin(), out.end());
   return out;
 }

@@ -9,7 +9,8 @@
 // log. The folders are searched in order, the first that has a name wins; by default they are
 // the ones findResourceFolders() and findArtFolder() find (ResourceFolder.h).
 // A name in neither place is an error that is logged once and remembered for tests.
-// Each picture is looked up once and each particle file parsed once per resource folder.
+// Each picture is looked up once (on disk only when drawn, if the manifest lists it) and each
+// particle file parsed once per resource folder.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -47,8 +48,13 @@ class Assets {
   void setArtFolder(const std::filesystem::path& folder);
   const std::filesystem::path& artFolder() const { return art_; }
 
-  // The picture's size and look, or nullptr (logged once, remembered as missing).
+  // The picture's size and look, or nullptr (logged once, remembered as missing). A name the
+  // manifest lists is answered from the manifest alone: no file is looked for (its `file` is
+  // empty) until it is drawn.
   const PictureInfo* picture(const std::string& name);
+  // The same with its file looked up, once (for drawing): `file` is set when a usable PNG is
+  // there; a refused file is logged once and the picture drawn as its manifest placeholder.
+  const PictureInfo* pictureForDrawing(const std::string& name);
   // A bare name of a real file under the resource folder (sounds, particle files).
   std::optional<std::filesystem::path> file(const std::string& name) const;
   // Like file(), but a missing name is logged once and remembered as missing.
@@ -61,8 +67,9 @@ class Assets {
   const std::vector<std::string>& missing() const { return missing_; }
   void clearMissing() { missing_.clear(); }
   // Every visible picture asked for (since the resource or art folder was set) that has no
-  // file, so it is drawn as its labelled box; sorted by name.
-  std::vector<std::string> fallbacks() const;
+  // file, so it is drawn as its labelled box; sorted by name. Looks for the files of those
+  // not drawn yet.
+  std::vector<std::string> fallbacks();
   // Manifest lines that could not be read ("file:line: problem").
   const std::vector<std::string>& manifestProblems() const { return problems_; }
   const std::map<std::string, PictureInfo>& manifest();
@@ -75,6 +82,9 @@ class Assets {
   void reportMissing(const std::string& name, const char* kind);
 
   std::optional<std::filesystem::path> pictureFile(const std::string& name) const;
+  // The picture's usable file as a new entry of files_ (the manifest's size and look when
+  // listed), or nullptr when there is none or it is refused (logged once).
+  const PictureInfo* withFile(const std::string& name, const PictureInfo* listed);
 
   std::vector<std::filesystem::path> folders_;
   std::filesystem::path art_;
@@ -84,6 +94,8 @@ class Assets {
   std::map<std::string, PictureInfo> files_;
   // Every picture found so far, wherever it came from: a name is looked up on disk once.
   std::unordered_map<std::string, const PictureInfo*> found_;
+  // The same once its file was looked for (pictureForDrawing).
+  std::unordered_map<std::string, const PictureInfo*> drawable_;
   std::unordered_map<std::string, ParticleConfig> particles_;
   std::vector<std::string> missing_;
   std::vector<std::string> problems_;

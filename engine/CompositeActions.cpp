@@ -49,6 +49,10 @@ double Sequence::advance(double dt) {
   return dt;
 }
 
+Action* Sequence::runningLeaf() {
+  return !isDone() && index_ < actions_.size() ? actions_[index_]->runningLeaf() : nullptr;
+}
+
 void Sequence::stop() {
   if (index_ < actions_.size()) actions_[index_]->stop();
 }
@@ -120,6 +124,8 @@ double Repeat::advance(double dt) {
   }
 }
 
+Action* Repeat::runningLeaf() { return !isDone() && times_ > 0 ? action_->runningLeaf() : nullptr; }
+
 void Repeat::stop() {
   if (action_ && !action_->isDone()) action_->stop();
 }
@@ -148,6 +154,8 @@ double RepeatForever::advance(double dt) {
     dt = left;
   }
 }
+
+Action* RepeatForever::runningLeaf() { return action_ ? action_->runningLeaf() : nullptr; }
 
 void RepeatForever::stop() {
   if (action_) action_->stop();

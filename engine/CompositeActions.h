@@ -25,6 +25,7 @@ class Sequence : public Action {
   void start(Node* target) override;
   void stop() override;
   bool isComposite() const override { return true; }
+  Action* runningLeaf() override;
 
  protected:
   double advance(double dt) override;
@@ -45,6 +46,8 @@ class Spawn : public Action {
   void start(Node* target) override;
   void stop() override;
   bool isComposite() const override { return true; }
+  // Its elapsed time moves with every step: no child alone takes its steps.
+  Action* runningLeaf() override { return nullptr; }
 
  protected:
   double advance(double dt) override;
@@ -61,6 +64,7 @@ class Repeat : public Action {
   void start(Node* target) override;
   void stop() override;
   bool isComposite() const override { return true; }
+  Action* runningLeaf() override;
 
  protected:
   double advance(double dt) override;
@@ -78,6 +82,7 @@ class RepeatForever : public Action {
   void start(Node* target) override;
   void stop() override;
   bool isComposite() const override { return true; }
+  Action* runningLeaf() override;
 
  protected:
   double advance(double dt) override;

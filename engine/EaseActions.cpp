@@ -30,6 +30,11 @@ double EaseAction::advance(double dt) {
   return Action::advance(dt);
 }
 
+Action* EaseAction::runningLeaf() {
+  if (inner_ && inner_->isComposite()) return isDone() ? nullptr : inner_->runningLeaf();
+  return Action::runningLeaf();
+}
+
 void EaseAction::stop() {
   if (inner_) inner_->stop();
 }

@@ -10,6 +10,8 @@ class EaseAction : public Action {
   void start(Node* target) override;
   void update(float t) override;
   void stop() override;
+  // Itself, bending the progress it is told; a composite inside runs unbent on its own time.
+  Action* runningLeaf() override;
 
  protected:
   double advance(double dt) override;

@@ -29,11 +29,19 @@ std::vector<std::pair<Node*, std::shared_ptr<TouchListener>>> touchListenersFron
 }
 
 void EventDispatcher::queueTouch(TouchPhase phase, Vec2 view, int id) {
-  queue_.push_back({false, phase, view, id, KeyCode::Other, false});
+  queue_.push_back({false, phase, view, std::nullopt, id, KeyCode::Other, false});
+}
+
+void EventDispatcher::queueTouchAt(TouchPhase phase, Vec2 design, int id) {
+  queue_.push_back({false, phase, Director::instance().convertToView(design), design, id, KeyCode::Other, false});
 }
 
 void EventDispatcher::queueKey(KeyCode key, bool pressed) {
-  queue_.push_back({true, TouchPhase::Began, {}, 0, key, pressed});
+  queue_.push_back({true, TouchPhase::Began, {}, std::nullopt, 0, key, pressed});
+}
+
+Vec2 EventDispatcher::designPoint(const Queued& e) {
+  return e.design ? *e.design : Director::instance().convertToGL(e.view);
 }
 
 void EventDispatcher::clear() {
@@ -58,7 +66,7 @@ void EventDispatcher::dispatchQueued(Node* root, bool blocked) {
       if (!e.isKey && (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled)) {
         if (touch_ && !claimed_.empty()) {
           owedTouch_ = *touch_;
-          owedTouch_.moveTo(e.view, Director::instance().convertToGL(e.view));
+          owedTouch_.moveTo(e.view, designPoint(e));
           owedCancel_ = std::move(claimed_);
         }
         touch_.reset();
@@ -74,7 +82,7 @@ void EventDispatcher::dispatchQueued(Node* root, bool blocked) {
 }
 
 void EventDispatcher::dispatchTouch(Node* root, const Queued& e) {
-  Vec2 design = Director::instance().convertToGL(e.view);
+  const Vec2 design = designPoint(e);
   if (e.phase == TouchPhase::Began) {
     // A touch that begins in the margins around the design rectangle reaches nothing.
     if (!Director::instance().viewport().insideDesign(design)) return;

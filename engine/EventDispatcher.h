@@ -19,6 +19,10 @@ class EventDispatcher {
 
   // From the platform: a view point in window pixels (y down).
   void queueTouch(TouchPhase phase, Vec2 view, int id = 0);
+  // From a script, the autoplay or a test: a point in design units (y up). It reaches the game
+  // at exactly that point, whatever the window's size; taken through window pixels and back
+  // it could land a rounding step beside an object's edge and miss it.
+  void queueTouchAt(TouchPhase phase, Vec2 design, int id = 0);
   void queueKey(KeyCode key, bool pressed);
 
   // Sends the queued events to the listeners under `root`; drops them when `blocked`.
@@ -31,10 +35,12 @@ class EventDispatcher {
     bool isKey;
     TouchPhase phase;
     Vec2 view;
+    std::optional<Vec2> design;  // given by the sender; else found from `view`
     int id;
     KeyCode key;
     bool pressed;
   };
+  static Vec2 designPoint(const Queued& e);
   void dispatchTouch(Node* root, const Queued& e);
   void dispatchKey(Node* root, const Queued& e);
 

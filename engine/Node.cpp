@@ -14,8 +14,6 @@
 namespace eng {
 namespace {
 // Actions run during an action phase wait for the next frame's phase; this counts phases.
-bool gInActionPhase = false;
-unsigned gActionPhase = 1;
 const char* kUpdateKey = "__update";
 std::vector<std::shared_ptr<Node>>* gGraveyard = nullptr;
 unsigned long gGraphGeneration = 0;
@@ -140,8 +138,7 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
   markDirty();
 }
 
-const Affine& Node::nodeToParentTransform() const {
-  if (!transformDirty_) return transform_;
+const Affine& Node::updateTransform() const {
   const float r = rotation_ * std::numbers::pi_v<float> / 180.0f;
   const float cr = std::cos(r), sr = std::sin(r);
   Affine t;
@@ -183,32 +180,48 @@ Action* Node::runAction(ActionPtr action) {
   Action* raw = action.get();
   action->start(this);
   if (actions_.empty()) ++gGraphGeneration;  // the director steps this node from now on
-  actions_.push_back({std::move(action), gInActionPhase ? gActionPhase : 0u});
+  Action* leaf = action->runningLeaf();
+  actions_.push_back({std::move(action), leaf, sInActionPhase ? sActionPhase : 0u});
+  // Run in the action phase, it waits for the next frame: the full step skips it this frame.
+  soleLeaf_ = actions_.size() == 1 && !sInActionPhase ? leaf : nullptr;
   return raw;
 }
 
 void Node::setActionPhase(bool inPhase) {
-  gInActionPhase = inPhase;
-  if (inPhase) ++gActionPhase;
+  sInActionPhase = inPhase;
+  if (inPhase) ++sActionPhase;
 }
 
-void Node::stepActions(double dt) {
+void Node::stepEveryAction(double dt) {
   if (paused_ || actions_.empty()) return;
+  if (dt < 0) dt = 0;
   steppingActions_ = true;
   // Index loop: call-backs may run or stop actions on this node while it steps.
   for (size_t i = 0; i < actions_.size(); ++i) {
     auto& slot = actions_[i];
-    if (!slot.action || (gInActionPhase && slot.phase == gActionPhase)) continue;
+    if (!slot.action || (sInActionPhase && slot.phase == sActionPhase)) continue;
+    // Until the innermost running action ends, a step changes nothing else (a sequence or
+    // repeat only hands dt down): step that one directly. The slot is not touched afterwards,
+    // since its update may run or stop actions on this node.
+    if (slot.leaf && slot.leaf->stepWithinDuration(dt)) continue;
     slot.action->step(dt);
     auto& after = actions_[i];  // the vector may have grown
-    if (after.action && after.action->isDone()) {
+    if (!after.action) continue;
+    if (after.action->isDone()) {
       ActionPtr finished = std::move(after.action);
+      after.leaf = nullptr;
       emptySlots_ = true;
       finished->stop();
+    } else {
+      after.leaf = after.action->runningLeaf();
     }
   }
   steppingActions_ = false;
-  if (!emptySlots_) return;  // nothing finished or stopped: the common frame ends here
+  if (emptySlots_) dropStoppedActions();
+  soleLeaf_ = actions_.size() == 1 && actions_.front().action ? actions_.front().leaf : nullptr;
+}
+
+void Node::dropStoppedActions() {
   dropEmptyActionSlots();
   retired_.clear();
 }
@@ -222,6 +235,7 @@ void Node::stopAction(Action* action) {
   for (auto& slot : actions_) {
     if (slot.action.get() != action) continue;
     ActionPtr a = std::move(slot.action);
+    soleLeaf_ = nullptr;
     a->cancel();
     a->stop();
     emptySlots_ = true;
@@ -266,7 +280,7 @@ void Node::schedule(std::function<void(float)> fn, const std::string& key, float
   if (!fn) return;  // nothing to call: an empty call would throw in the frame
   if (timers_.empty()) ++gGraphGeneration;  // the director steps this node's timers from now on
   timers_.push_back(std::make_unique<Timer>(std::move(fn), key, interval, repeat, delay));
-  if (gInActionPhase) timers_.back()->phase = gActionPhase;
+  if (sInActionPhase) timers_.back()->phase = sActionPhase;
 }
 
 void Node::scheduleOnce(std::function<void(float)> fn, const std::string& key, float delay) {
@@ -313,7 +327,7 @@ void Node::stepTimers(double dt) {
   steppingTimers_ = true;
   size_t count = timers_.size();  // timers added by a call-back start next frame
   for (size_t i = 0; i < count && i < timers_.size(); ++i) {
-    if (!timers_[i] || timers_[i]->phase == gActionPhase) continue;  // scheduled by this frame's actions
+    if (!timers_[i] || timers_[i]->phase == sActionPhase) continue;  // scheduled by this frame's actions
     Timer* t = timers_[i].get();
     bool over = t->step(dt);
     if (over && i < timers_.size() && timers_[i].get() == t) retiredTimers_.push_back(std::move(timers_[i]));

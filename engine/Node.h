@@ -75,7 +75,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void setIgnoreAnchorPointForPosition(bool ignore);
   bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
 
-  const Affine& nodeToParentTransform() const;
+  const Affine& nodeToParentTransform() const { return transformDirty_ ? updateTransform() : transform_; }
   Affine nodeToWorldTransform() const;
   Affine worldToNodeTransform() const;
   Vec2 convertToNodeSpace(Vec2 world) const;
@@ -152,7 +152,23 @@ class Node : public std::enable_shared_from_this<Node> {
  private:
   // --- The director's work each frame (Director.cpp).
   friend class Director;
-  void stepActions(double dt);
+  // The common frame of a node with one action whose innermost running action goes on is
+  // inline; anything else (several actions, an action ending, the first frame) takes the full
+  // step. dt is not negative (the director clamps it).
+  void stepActions(double dt) {
+    if (soleLeaf_ && !paused_) {
+      steppingActions_ = true;  // its update may stop it: it is then freed after the step
+      bool stepped = soleLeaf_->stepWithinDuration(dt);
+      steppingActions_ = false;
+      if (stepped) {
+        if (emptySlots_) dropStoppedActions();
+        return;
+      }
+    }
+    stepEveryAction(dt);
+  }
+  void stepEveryAction(double dt);
+  void dropStoppedActions();
   void stepTimers(double dt);
   // Marks every action run from now on as waiting for the next frame's action phase.
   static void setActionPhase(bool inPhase);
@@ -167,6 +183,7 @@ class Node : public std::enable_shared_from_this<Node> {
 
   void setParent(Node* p) { parent_ = p; }
   void markDirty() { transformDirty_ = true; }
+  const Affine& updateTransform() const;  // works the local transform out again
   void removeChildAt(size_t index, bool cleanup);
   void sortChildren() const;
   void dropEmptyActionSlots();
@@ -174,9 +191,12 @@ class Node : public std::enable_shared_from_this<Node> {
   // What a frame touches comes first, so a stepped node costs one cache line.
   struct RunningAction {
     ActionPtr action;
+    Action* leaf = nullptr;  // action->runningLeaf() as of its last full step
     unsigned phase = 0;  // the action phase it was run in: first stepped in the next one
   };
-  std::vector<RunningAction> actions_;
+  // The running leaf of the node's only action as of its last full step, when the next frame
+  // may step it directly; nullptr whenever the list changed since (run, stopped, several).
+  Action* soleLeaf_ = nullptr;
   Vec2 position_;
   bool running_ = false;
   bool paused_ = false;
@@ -186,18 +206,23 @@ class Node : public std::enable_shared_from_this<Node> {
   mutable bool childrenDirty_ = false;
   bool visible_ = true;
   uint8_t opacity_ = 255;
+  // Then what drawing a node reads, so a drawn leaf costs about two cache lines of the node.
   NodeKind kind_;
-  mutable std::vector<std::shared_ptr<Node>> children_;
-  Node* parent_ = nullptr;
-
-  Vec2 anchor_;
-  Size size_;
-  float scaleX_ = 1, scaleY_ = 1;
-  float rotation_ = 0;
-  bool ignoreAnchor_ = false;
   bool flippedX_ = false;
   Color3B color_;
   mutable Affine transform_;
+  Size size_;
+  mutable std::vector<std::shared_ptr<Node>> children_;
+  std::vector<RunningAction> actions_;
+  // Set during the director's action phase, which is counted: actions run in it wait for the next.
+  static inline bool sInActionPhase = false;
+  static inline unsigned sActionPhase = 1;
+  Node* parent_ = nullptr;
+
+  Vec2 anchor_;
+  float scaleX_ = 1, scaleY_ = 1;
+  float rotation_ = 0;
+  bool ignoreAnchor_ = false;
   int z_ = 0;
   int tag_ = -1;
   unsigned arrival_ = 0;

@@ -39,6 +39,9 @@ float uniformScale(const Affine& w) {
 float ParticleSystem::worldScale() const { return uniformScale(nodeToWorldTransform()); }
 
 void ParticleSystem::update(float dt) {
+  // A stopped emitter with nothing in the air (most of them, most of the time) does no work:
+  // not even its world transform, which walks its parents.
+  if (simulation_.isIdle()) return;
   const Affine world = nodeToWorldTransform();  // once a frame: where it is and how big
   Vec2 origin = world.apply({0, 0});
   if (particlesInWorldSpace()) {

@@ -1,7 +1,6 @@
 #include "engine/Viewport.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace eng {
 
@@ -13,17 +12,10 @@ std::optional<FitMode> parseFitMode(const std::string& text) {
 
 const char* fitModeName(FitMode mode) { return mode == FitMode::Exact ? "exact" : "keep"; }
 
-namespace {
-float snapped(double v) {
-  constexpr double kGrid = 1024;
-  return static_cast<float>(std::round(v * kGrid) / kGrid);
-}
-}  // namespace
-
 Vec2 Viewport::toDesign(Vec2 view) const {
   const double x = (static_cast<double>(view.x) - offsetX) / scaleX;
   const double y = static_cast<double>(design.height) - (static_cast<double>(view.y) - offsetY) / scaleY;
-  return {snapped(x), snapped(y)};
+  return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 Viewport Viewport::fit(Size window, Size design, FitMode mode) {

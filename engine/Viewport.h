@@ -26,9 +26,9 @@ struct Viewport {
 
   static Viewport fit(Size window, Size design, FitMode mode);
 
-  // Window pixels (y down) to design units (y up), and back. A design point taken to the window
-  // and back is the same point again (to 1/1024 of a unit, far finer than a pixel): a touch
-  // placed on an object's edge stays on it at every window size.
+  // Window pixels (y down) to design units (y up), and back, each the other's inverse to within
+  // float rounding. A touch given in design units (a script, the autoplay) is not sent through
+  // here: EventDispatcher::queueTouchAt keeps its exact point.
   Vec2 toDesign(Vec2 view) const;
   Vec2 toView(Vec2 p) const { return {offsetX + p.x * scaleX, offsetY + (design.height - p.y) * scaleY}; }
   // The design rectangle in window pixels: x, y of its top-left corner, width, height.

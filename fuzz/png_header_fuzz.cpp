@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::writeBytes(folder / "fuzz.png", data, size);
   auto& assets = eng::Assets::instance();
   assets.setResourceFolders({folder});
-  if (const eng::PictureInfo* info = assets.picture("fuzz.png"); info && info->file) {
+  if (const eng::PictureInfo* info = assets.pictureForDrawing("fuzz.png"); info && info->file) {
     fuzz::require(header.has_value());
     fuzz::require(header->width >= 1 && header->height >= 1);
     fuzz::require(header->width <= eng::kMaxPictureSide && header->height <= eng::kMaxPictureSide);

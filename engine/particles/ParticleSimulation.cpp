@@ -10,7 +10,13 @@ constexpr double kMaxStep = 3600;
 constexpr float kRadiansPerDegree = 3.14159265358979f / 180;
 
 
-Color4F clampColor(Color4F c) { return {clamp01(c.r), clamp01(c.g), clamp01(c.b), clamp01(c.a)}; }
+// clamp01 of each channel; a colour already in range (every frame of a fade between two
+// clamped colours) costs four compares.
+inline Color4F clampColor(Color4F c) {
+  auto in = [](float v) { return v >= 0.0f && v <= 1.0f; };
+  if (in(c.r) && in(c.g) && in(c.b) && in(c.a)) return c;
+  return {clamp01(c.r), clamp01(c.g), clamp01(c.b), clamp01(c.a)};
+}
 
 Color4F add(Color4F c, Color4F d, float t) { return {c.r + d.r * t, c.g + d.g * t, c.b + d.b * t, c.a + d.a * t}; }
 
@@ -144,12 +150,16 @@ void ParticleSimulation::emitOne(Vec2 emitterWorldPosition, float age) {
 
 void ParticleSimulation::advance(Particle& p, float dt) const {
   if (config_.mode == EmitterMode::Gravity) {
-    // Radial acceleration pushes away from where the particle was born, tangential turns it.
-    Vec2 radial;
-    float distance = p.offset.length();
-    if (distance > 0) radial = p.offset * (1 / distance);
-    Vec2 tangential(-radial.y, radial.x);
-    Vec2 acceleration = radial * p.radialAcceleration + tangential * p.tangentialAcceleration + config_.gravity;
+    // Radial acceleration pushes away from where the particle was born, tangential turns it;
+    // without either (no particle file sets them) only gravity acts.
+    Vec2 acceleration = config_.gravity;
+    if (p.radialAcceleration != 0 || p.tangentialAcceleration != 0) {
+      Vec2 radial;
+      float distance = p.offset.length();
+      if (distance > 0) radial = p.offset * (1 / distance);
+      Vec2 tangential(-radial.y, radial.x);
+      acceleration = radial * p.radialAcceleration + tangential * p.tangentialAcceleration + config_.gravity;
+    }
     p.velocity = p.velocity + acceleration * dt;
     p.offset = p.offset + p.velocity * dt;
   } else {

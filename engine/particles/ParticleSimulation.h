@@ -54,6 +54,9 @@ class ParticleSimulation {
 
   bool isActive() const { return active_ && total_ > 0 && config_.emissionRate() > 0; }  // still emitting
   size_t liveCount() const { return particles_.size(); }
+  // Stopped with no particle left: an update would change nothing that matters until a reset
+  // (which starts the clock again).
+  bool isIdle() const { return !active_ && particles_.empty(); }
   const std::vector<Particle>& particles() const { return particles_; }
   const ParticleConfig& config() const { return config_; }
 

@@ -7,10 +7,7 @@
 
 namespace eng {
 namespace {
-void queue(TouchPhase phase, Vec2 design, int finger = 0) {
-  auto& d = Director::instance();
-  d.dispatcher().queueTouch(phase, d.convertToView(design), finger);
-}
+void queue(TouchPhase phase, Vec2 design, int finger = 0) { Director::instance().dispatcher().queueTouchAt(phase, design, finger); }
 }  // namespace
 
 void HeadlessLoop::step(int frames) {

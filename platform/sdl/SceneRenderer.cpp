@@ -60,6 +60,7 @@ void SceneRenderer::updateOutputSize() {
 }
 
 void SceneRenderer::drawDirector() {
+  preloader_.beforeDraw(textures_);
   updateOutputSize();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -179,7 +180,7 @@ void SceneRenderer::drawLabel(const Label& label, const Affine& world) {
   float y = top;
   for (std::string_view line : splitTextLines(label.string())) {
     if (!line.empty()) {
-      CachedTexture& tex = textures_.text(font.path, font.faceIndex, points, font.syntheticBold, std::string(line));
+      CachedTexture& tex = textures_.text(font.path, font.faceIndex, points, font.syntheticBold, line);
       if (tex.texture) {
         Rect local{0, y - tex.height, static_cast<float>(tex.width), static_cast<float>(tex.height)};
         drawQuad(tex, nullptr, local, world, false, c.r, c.g, c.b, label.opacity());
@@ -261,7 +262,7 @@ void SceneRenderer::drawProgress(const ProgressTimer& bar, const Affine& world) 
     v.push_back(vertex(next));
     prev = next;
   }
-  tex.modulate(255, 255, 255, 255);
+  tex.modulateVertices(bar.opacity());
   renderTriangles(renderer_, tex.texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
@@ -311,7 +312,7 @@ void SceneRenderer::drawQuad(CachedTexture& tex, const SDL_Rect* source, const R
     SDL_Vertex v[4] = {{{p3.x, p3.y}, col, {u0, v0}}, {{p2.x, p2.y}, col, {u1, v0}},
                        {{p0.x, p0.y}, col, {u0, v1}}, {{p1.x, p1.y}, col, {u1, v1}}};
     const int idx[6] = {0, 1, 2, 2, 1, 3};
-    tex.modulate(255, 255, 255, 255);
+    tex.modulateVertices(a);
     renderTriangles(renderer_, tex.texture, v, 4, idx, 6);
     return;
   }

@@ -18,6 +18,7 @@
 #include "engine/Geometry.h"
 #include "engine/Node.h"
 #include "platform/sdl/SdlText.h"
+#include "platform/sdl/ScenePreloader.h"
 #include "platform/sdl/TextureCache.h"
 
 namespace eng {
@@ -88,6 +89,7 @@ class SceneRenderer {
   SDL_Renderer* renderer_;
   FontCache fonts_;
   TextureCache textures_;
+  ScenePreloader preloader_;
   std::unique_ptr<TransitionDrawer> transitions_;
   std::vector<DrawCall>* trace_ = nullptr;
   int outW_ = 1, outH_ = 1;

@@ -1,6 +1,17 @@
 #include "platform/sdl/TextureCache.h"
 
 #include <SDL2/SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <system_error>
+#include <thread>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -10,9 +21,13 @@ namespace eng::sdl {
 namespace {
 // Frames an unused text line is kept (two seconds at 60 frames per second).
 constexpr unsigned long kTextKeepFrames = 120;
+#ifdef __GLIBC__
+// Allocations from this size up get a mapping of their own (a 180 x 180 picture and larger).
+constexpr int kOwnMappingBytes = 128 * 1024;
+#endif
 }  // namespace
 
-void CachedTexture::modulate(Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha) {
+void CachedTexture::changeModulation(Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha) {
   if (!texture) return;
   if (red != r || green != g || blue != b) {
     SDL_SetTextureColorMod(texture, red, green, blue);
@@ -22,6 +37,13 @@ void CachedTexture::modulate(Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha) {
     SDL_SetTextureAlphaMod(texture, alpha);
     a = alpha;
   }
+  if (opaque && (blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND))
+    setBlend(alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void CachedTexture::modulateVertices(Uint8 alpha) {
+  modulate(255, 255, 255, 255);
+  if (alpha != 255 && blend == SDL_BLENDMODE_NONE) setBlend(SDL_BLENDMODE_BLEND);
 }
 
 void CachedTexture::setBlend(SDL_BlendMode mode) {
@@ -30,7 +52,14 @@ void CachedTexture::setBlend(SDL_BlendMode mode) {
   blend = mode;
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {
+#ifdef __GLIBC__
+  // A decoded picture's pixels are large and short-lived (freed once the texture is made), and
+  // are decoded on other threads: given their own mappings, they go back to the system when
+  // freed instead of staying in the heaps of those threads, so memory stays flat over a game.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
 
 TextureCache::~TextureCache() {
   for (auto& [name, t] : pictures_)
@@ -45,13 +74,15 @@ CachedTexture TextureCache::fromSurface(SDL_Surface* surface) {
   t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   t.width = surface->w;
   t.height = surface->h;
+  // No alpha channel and no colour key: a picture saved without alpha (the backgrounds).
+  t.opaque = surface->format->Amask == 0 && SDL_GetColorKey(surface, nullptr) != 0;
   SDL_FreeSurface(surface);
-  if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  if (t.texture) SDL_SetTextureBlendMode(t.texture, t.blend);
   return t;
 }
 
 CachedTexture TextureCache::load(const std::string& name) {
-  const PictureInfo* info = Assets::instance().picture(name);
+  const PictureInfo* info = Assets::instance().pictureForDrawing(name);
   if (!info) return {};
   if (info->file) {
     if (SDL_Surface* s = IMG_Load(info->file->c_str())) return fromSurface(s);
@@ -60,28 +91,110 @@ CachedTexture TextureCache::load(const std::string& name) {
   return fromSurface(drawPlaceholder(*info, fonts_));
 }
 
-CachedTexture& TextureCache::picture(const std::string& name) {
-  if (last_ && name == lastName_) return *last_;
+namespace {
+size_t bytesOf(const CachedTexture& t) { return static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4; }
+}  // namespace
+
+CachedTexture& TextureCache::lookUp(const std::string& name) {
   auto it = pictures_.find(name);
-  if (it == pictures_.end()) it = pictures_.emplace(name, load(name)).first;
+  if (it == pictures_.end()) {
+    it = pictures_.emplace(name, load(name)).first;
+    pictureBytes_ += bytesOf(it->second);
+  }
   lastName_ = name;
   last_ = &it->second;  // unordered_map keeps element addresses stable
+  last_->lastUsed = frame_;
   return it->second;
 }
 
+void TextureCache::preload(const std::vector<std::string>& names) {
+  struct Job {
+    const std::string* name;
+    const PictureInfo* info;
+    SDL_Surface* surface = nullptr;
+  };
+  std::vector<Job> jobs;
+  std::unordered_set<std::string_view> asked;
+  for (const std::string& name : names) {
+    if (pictures_.count(name) || !asked.insert(name).second) continue;
+    const PictureInfo* info = Assets::instance().pictureForDrawing(name);
+    if (info && info->file) jobs.push_back({&name, info});
+  }
+  if (jobs.size() < 2) return;  // nothing to share out: the draw loads it as always
+  IMG_Init(IMG_INIT_PNG);       // once, here: the decoder's own first-use set-up is not thread-safe
+  std::atomic<size_t> next{0};
+  auto decode = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < jobs.size();) jobs[i].surface = IMG_Load(jobs[i].info->file->c_str());
+  };
+  const size_t helpers = std::min<size_t>({jobs.size() - 1, kPreloadThreads - 1,
+                                           std::max(1u, std::thread::hardware_concurrency()) - 1});
+  std::vector<std::thread> threads;
+#ifndef __EMSCRIPTEN__  // the web build has no threads: it decodes them all here
+  try {
+    for (size_t i = 0; i < helpers; ++i)
+      threads.emplace_back([&decode] {
+        decode();
+        SDL_TLSCleanup();  // a failed decode left SDL's error text in this thread's storage
+      });
+  } catch (const std::system_error&) {
+    // No more threads to be had: this one decodes what the others do not take.
+  }
+#else
+  (void)helpers;
+#endif
+  decode();
+  for (auto& t : threads) t.join();
+  for (Job& j : jobs) {
+    if (!j.surface) continue;
+    auto it = pictures_.emplace(*j.name, fromSurface(j.surface)).first;
+    pictureBytes_ += bytesOf(it->second);
+    it->second.lastUsed = frame_;
+  }
+}
+
+void TextureCache::keepWithinBudget() {
+  if (pictureBytes_ <= budget_ || frame_ < nextSweep_) return;
+  std::vector<std::pair<unsigned long, decltype(pictures_)::iterator>> idle;
+  for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
+    if (frame_ - it->second.lastUsed > kKeepFrames) idle.emplace_back(it->second.lastUsed, it);
+  std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [used, it] : idle) {
+    if (pictureBytes_ <= budget_) break;
+    pictureBytes_ -= bytesOf(it->second);
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    if (last_ == &it->second) last_ = nullptr;
+    pictures_.erase(it);
+  }
+  // What is left is drawn now: look again once some of it may have become idle.
+  if (pictureBytes_ > budget_) nextSweep_ = frame_ + kKeepFrames / 4;
+}
+
 CachedTexture& TextureCache::text(const std::string& fontPath, int faceIndex, int pointSize, bool syntheticBold,
-                                  const std::string& utf8) {
-  std::string key = fontPath;
+                                  std::string_view utf8) {
+  // The key is made in a buffer kept from call to call: a label drawn every frame allocates
+  // nothing to find its line.
+  std::string& key = textKey_;
+  key.assign(fontPath);
+  char number[32];
+  auto appendNumber = [&](int v) {
+    auto end = std::to_chars(number, number + sizeof number, v).ptr;
+    key.append(number, end);
+  };
   key += '\n';
-  key += std::to_string(faceIndex) + ':' + std::to_string(pointSize) + (syntheticBold ? "b" : "") + '\n';
+  appendNumber(faceIndex);
+  key += ':';
+  appendNumber(pointSize);
+  if (syntheticBold) key += 'b';
+  key += '\n';
   key += utf8;
   auto it = text_.find(key);
   if (it == text_.end()) {
     TextEntry e;
     if (TTF_Font* f = fonts_.font(fontPath, faceIndex, pointSize, 0, syntheticBold)) {
-      if (!utf8.empty()) e.texture = fromSurface(TTF_RenderUTF8_Blended(f, utf8.c_str(), {255, 255, 255, 255}));
+      if (!utf8.empty())
+        e.texture = fromSurface(TTF_RenderUTF8_Blended(f, std::string(utf8).c_str(), {255, 255, 255, 255}));
     }
-    it = text_.emplace(std::move(key), e).first;
+    it = text_.emplace(key, e).first;
   }
   it->second.lastUsed = frame_;
   return it->second.texture;
@@ -89,6 +202,7 @@ CachedTexture& TextureCache::text(const std::string& fontPath, int faceIndex, in
 
 void TextureCache::endFrame() {
   ++frame_;
+  keepWithinBudget();
   for (auto it = text_.begin(); it != text_.end();) {
     if (frame_ - it->second.lastUsed > kTextKeepFrames) {
       if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);

@@ -4,13 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <sstream>
+#include <thread>
 
 #include "autoplay/Autoplay.h"
 #include "engine/Assets.h"
 #include "engine/Director.h"
+#include "engine/HostBridge.h"
 #include "engine/UserSettings.h"
+#include "game/GameApp.h"
 #include "game/GlobalVariables.h"
+#include "game/Plinkad.h"
+#include "game/SharedStateReset.h"
+#include "platform/ads/DesktopAdService.h"
 #include "platform/ads/RecordingAdService.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenRecorder.h"
@@ -92,4 +101,47 @@ TEST(BurgerLevel, TheAutoplayPlaysLevelFourFromTheTitleScreenThroughTheVideoToTh
   EXPECT_EQ(eng::Assets::instance().missing(), std::vector<std::string>{});
   // Every picture is listed once: a second row (the pizza's and the burger's) would be ignored.
   EXPECT_EQ(eng::Assets::instance().manifestProblems(), std::vector<std::string>{});
+}
+
+// The desktop ad service, as a window shows it: a banner on top from the first kitchen on, so
+// every kitchen layer is squeezed under it, and an interstitial before each level. The
+// squeezed kitchen's points are no longer whole design units; a finger put where the hint hand
+// points (the turner's top edge in the frying stage) must still reach what it points at.
+TEST(BurgerLevel, LevelFourIsPlayedToTheEndUnderTheDesktopAdServicesBannerAndInterstitial) {
+  testing_support::Harness h;
+  // The service goes by the game's time (through an atomic: its thread reads it).
+  std::atomic<double> gameTime{0};
+  auto ads = std::make_shared<eng::DesktopAdService>(eng::DesktopAdService::Fill::Full, eng::DesktopAdTiming{},
+                                                     [&gameTime] { return gameTime.load(); });
+  eng::setHostBridge(ads);
+  Plinkad::connectHostEvents();
+  resetSharedStateForTests();
+  cookingNativeEntry();
+  GameApp::instance()->initGLContextAttrs();
+  GameApp::instance()->applicationDidFinishLaunching();
+
+  float kitchenHeight = 1;  // the burger kitchen layer's vertical scale, once a banner showed
+  bool interstitialShown = false;
+  autoplay::Driver driver([&] {
+    h.step();
+    gameTime.store(eng::Director::instance().time());
+    ads->timeMoved();
+    interstitialShown = interstitialShown || ads->screenState().interstitialSecondsLeft > 0;
+    if (auto* kitchen = h.findByClass("BurgerViewNew")) kitchenHeight = kitchen->scaleY();
+    // The service's thread answers the level select's video request in real time.
+    if (driver.screen() == "Level_Screen") std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+  autoplay::Result result = autoplay::run(driver, 4, 4, 900);
+  EXPECT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(result.levelsFinished, 1);
+  EXPECT_FLOAT_EQ(kitchenHeight, 0.9f) << "the banner never squeezed the burger kitchen";
+  EXPECT_TRUE(interstitialShown);
+  EXPECT_EQ(ads->screenState().interstitialSecondsLeft, 0.0) << "the interstitial is still up at the end";
+
+  eng::Director::instance().reset();
+  cookingNativeShutdown();
+  Plinkad::removePlinkadRewardListener();
+  eng::setHostBridge(nullptr);
+  ads.reset();  // joins the service's thread
+  resetSharedStateForTests();
 }

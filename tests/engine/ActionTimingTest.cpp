@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
+#include "engine/Easing.h"
 #include "engine/Sprite.h"
 
 using namespace eng;
@@ -233,4 +235,99 @@ TEST(ActionTiming, AnEasedSequenceStillRunsItsSteps) {
   s.step(0.5, 2);
   EXPECT_EQ(s.node->position(), Vec2(10, 10));
   EXPECT_EQ(s.node->numberOfRunningActions(), 0u);
+}
+
+// Most frames step only the innermost running action of a node; what a composite around it
+// does (a spawn's clock, a repeat's count, an easing curve, a pause) must still hold exactly.
+TEST(ActionTiming, CompositesKeepTheirTimingFrameByFrame) {
+  struct Case {
+    const char* what;
+    std::function<ActionPtr()> make;
+    int frames;  // of 1/60 s
+    Vec2 expected;
+  };
+  const Case cases[] = {
+      {"a move and back, forever, three quarters through",
+       [] { return RepeatForever::create(Sequence::create(MoveBy::create(0.5, {10, 0}), MoveBy::create(0.5, {-10, 0}))); },
+       45, {5, 0}},
+      {"three rounds of a move and a wait, in the second round",
+       [] { return Repeat::create(Sequence::create(MoveBy::create(0.25, {4, 0}), DelayTime::create(0.25)), 3); }, 36,
+       {5.6f, 0}},
+      {"three rounds of a move and a wait, all done",
+       [] { return Repeat::create(Sequence::create(MoveBy::create(0.25, {4, 0}), DelayTime::create(0.25)), 3); }, 120,
+       {12, 0}},
+      {"a spawn ends with its longest move, then the next move starts",
+       [] {
+         return Sequence::create(Spawn::create(MoveBy::create(1, {10, 0}), ScaleTo::create(0.5, 2)),
+                                 MoveBy::create(0.5, {0, -10}));
+       },
+       75, {10, -5}},
+      {"an eased move half way", [] { return EaseExponentialIn::create(MoveBy::create(1, {10, 0})); }, 30,
+       {10 * easing::exponentialIn(0.5f), 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stepper s;
+    s.node->runAction(c.make());
+    s.step(1.0 / 60, c.frames);
+    EXPECT_NEAR(s.node->position().x, c.expected.x, 1e-3);
+    EXPECT_NEAR(s.node->position().y, c.expected.y, 1e-3);
+  }
+}
+
+TEST(ActionTiming, APausedNodesMoveWaitsAndGoesOnWhereItWas) {
+  Stepper s;
+  s.node->runAction(RepeatForever::create(MoveBy::create(1, {60, 0})));
+  s.step(1.0 / 60, 15);
+  s.node->pause();
+  s.step(1.0 / 60, 30);
+  EXPECT_NEAR(s.node->position().x, 15, 1e-3);
+  s.node->resume();
+  s.step(1.0 / 60, 15);
+  EXPECT_NEAR(s.node->position().x, 30, 1e-3);
+}
+
+namespace {
+// An action with a duration whose update runs a call-back (what a custom action may do).
+class Watched : public Action {
+ public:
+  Watched(double duration, std::function<void(float)> onUpdate) : Action(duration), onUpdate_(std::move(onUpdate)) {}
+  void update(float t) override { onUpdate_(t); }
+
+ private:
+  std::function<void(float)> onUpdate_;
+};
+}  // namespace
+
+// Under the sanitizers nothing may touch the stopped action after its own update freed it.
+TEST(ActionCallbacks, MayStopTheirActionFromTheMiddleOfAMove) {
+  for (bool wrapped : {false, true}) {
+    SCOPED_TRACE(wrapped ? "inside a repeated sequence" : "alone");
+    Stepper s;
+    int updates = 0;
+    ActionPtr watched = std::make_unique<Watched>(1.0, [&](float t) {
+      ++updates;
+      if (t > 0.25f) s.node->stopAllActions();
+    });
+    if (wrapped) watched = RepeatForever::create(Sequence::create(std::move(watched), DelayTime::create(0.5)));
+    s.node->runAction(std::move(watched));
+    s.step(0.1, 10);
+    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(s.node->numberOfRunningActions(), 0u);
+  }
+}
+
+TEST(ActionCallbacks, AnUpdateMayRunAnotherActionThatStartsNextFrame) {
+  Stepper s;
+  bool ran = false;
+  s.node->runAction(std::make_unique<Watched>(1.0, [&](float) {
+    if (ran) return;
+    ran = true;
+    s.node->runAction(MoveBy::create(1, {60, 0}));
+  }));
+  s.step(0.25);
+  EXPECT_EQ(s.node->position(), Vec2(0, 0));
+  s.step(0.25);
+  EXPECT_NEAR(s.node->position().x, 15, 1e-3);
+  EXPECT_EQ(s.node->numberOfRunningActions(), 2u);
 }

@@ -75,8 +75,14 @@ TEST(Assets, PicturesLargerThanATextureAreRefusedWithOneLineNamingTheFile) {
     TempResources r;
     if (c.listed) r.write("manifest/a.txt", "huge.png | 300x200\n");
     writePngHeader(r.root / "huge.png", c.w, c.h);
+    // A listed picture is not looked for on disk until it is drawn.
     const PictureInfo* info = Assets::instance().picture("huge.png");
-    Assets::instance().picture("huge.png");
+    if (c.listed) {
+      EXPECT_TRUE(Log::errors().empty()) << c.what;
+      EXPECT_EQ(info->size, Size(300, 200)) << c.what;
+    }
+    info = Assets::instance().pictureForDrawing("huge.png");
+    Assets::instance().pictureForDrawing("huge.png");
     int lines = 0;
     for (const auto& e : Log::errors()) lines += e.find((r.root / "huge.png").string()) != std::string::npos;
     EXPECT_EQ(lines, c.refused ? 1 : 0) << c.what;
@@ -210,7 +216,7 @@ TEST(Assets, DrawnArtIsFoundByBareNameAndKeepsTheManifestSize) {
   TempArt r;
   r.write("manifest/a.txt", "Cake.png | 300x70 | rounded | #ff8fab |\n");
   r.drawPng("Cake.png", 301, 71);  // a drawing a pixel off must not move a hit box
-  auto* info = Assets::instance().picture("Cake.png");
+  auto* info = Assets::instance().pictureForDrawing("Cake.png");
   ASSERT_NE(info, nullptr);
   ASSERT_TRUE(info->file);
   EXPECT_EQ(*info->file, r.art / "Cake.png");
@@ -223,7 +229,7 @@ TEST(Assets, AFileInTheResourceFolderComesBeforeTheDrawnArt) {
   r.write("manifest/a.txt", "Cake.png | 300x70 | rounded | #ff8fab |\n");
   TempArt::writePng(r.root / "Cake.png", 300, 70);
   r.drawPng("Cake.png", 300, 70);
-  auto* info = Assets::instance().picture("Cake.png");
+  auto* info = Assets::instance().pictureForDrawing("Cake.png");
   ASSERT_TRUE(info && info->file);
   EXPECT_EQ(*info->file, r.root / "Cake.png");
 }

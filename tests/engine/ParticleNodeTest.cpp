@@ -208,3 +208,28 @@ TEST(ParticleNode, FreeParticlesInTheAirStayPutWhenTheEmittersScaleChanges) {
   EXPECT_NEAR(after.x, before.x + 20.0f / 60, 1e-2);  // only its own motion
   EXPECT_NEAR(after.y, before.y, 1e-2);
 }
+
+// A stopped emitter with nothing in the air rests; moved and scaled while resting (a dragged
+// tool), its next burst starts where it is now, at its size now.
+TEST(ParticleNode, AnEmitterMovedWhileStoppedBurstsFromWhereItIsNow) {
+  Stage s;
+  auto holder = Node::create();
+  s.scene->addChild(holder);
+  auto e = std::make_shared<ParticleSystem>(slowStream(ParticlePositionType::Free), 5);
+  e->setPosition({100, 100});
+  e->stopSystem();
+  holder->addChild(e);
+  s.h.advance(1);
+  ASSERT_EQ(e->liveParticleCount(), 0u);
+  holder->setPosition({300, 200});
+  holder->setScale(2);
+  s.h.advance(1);
+  e->resetSystem();
+  s.h.advance(1.2);
+  ASSERT_EQ(e->liveParticleCount(), 1u);
+  Vec2 at = e->particleWorldPosition(e->particles()[0]);
+  // Born at 1 s into the burst at (500, 400), moving right 20 units a second, twice as far.
+  EXPECT_NEAR(at.y, 400, 1e-2);
+  EXPECT_NEAR(at.x, 500 + 2 * 20 * 0.2, 0.5);
+  EXPECT_NEAR(e->particleWorldSize(e->particles()[0]), 2 * e->particles()[0].size, 1e-3);
+}

@@ -1,6 +1,10 @@
 // Which handler gets a touch: front to back, claim, swallow, the global switch.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/Actions.h"
 #include "engine/Layer.h"
 #include "tests/support/Harness.h"
@@ -182,6 +186,46 @@ TEST(Viewport, KeepsProportionsCentredOrStretchesEachAxis) {
     Vec2 back = v.toDesign(v.toView({123, 456}));
     EXPECT_NEAR(back.x, 123, 1e-3) << c.what;
     EXPECT_NEAR(back.y, 456, 1e-3) << c.what;
+  }
+}
+
+// A layer squeezed to 0.9 high under a banner puts its points between whole design units. A
+// touch a script or the autoplay places on the top edge of an object in it (where a hint may
+// point) must arrive at exactly that point, in every window, and so reach the object.
+TEST(TouchDispatch, ATouchGivenInDesignUnitsArrivesAtExactlyThatPointInEveryWindow) {
+  const std::pair<Size, FitMode> windows[] = {{{1400, 768}, FitMode::Keep},  {{2340, 1080}, FitMode::Keep},
+                                              {{2048, 1536}, FitMode::Keep}, {{720, 1280}, FitMode::Keep},
+                                              {{2340, 1080}, FitMode::Exact}};
+  for (const auto& [window, fit] : windows) {
+    const std::string what = std::to_string(static_cast<int>(window.width)) + "x" +
+                             std::to_string(static_cast<int>(window.height)) + (fit == FitMode::Exact ? " exact" : "");
+    Harness h(window, fit);
+    std::string log;
+    auto scene = Scene::create();
+    auto squeezed = Layer::create();
+    squeezed->setContentSize({1400, 768});
+    squeezed->setAnchorPoint({0.5f, 0});
+    squeezed->setScaleY(0.9f);
+    scene->addChild(squeezed);
+    Target tool{"tool", log, {733, 318, 240, 60}, true};  // its top edge at 378
+    squeezed->addChild(tool.node);
+    std::vector<Vec2> heard;
+    auto began = tool.listener->onBegan;
+    tool.listener->onBegan = [&, began](const Touch& t) {
+      heard.push_back(t.location());
+      return began(t);
+    };
+    tool.listener->onEnded = [&](const Touch& t) { heard.push_back(t.location()); };
+    h.run(scene);
+    h.step();
+    const Vec2 onTheEdge = squeezed->convertToWorldSpace({903, 378});
+    h.tap(onTheEdge);
+    EXPECT_EQ(log, "tool.began ") << what;
+    ASSERT_EQ(heard.size(), 2u) << what;
+    for (Vec2 p : heard) {
+      EXPECT_EQ(p.x, onTheEdge.x) << what;
+      EXPECT_EQ(p.y, onTheEdge.y) << what;
+    }
   }
 }
 

@@ -26,8 +26,9 @@ void RenderFixture::TearDown() {
   eng::Assets::instance().clearMissing();
 }
 
-void RenderFixture::writePicture(const std::string& name, int w, int h, Rgb left, Rgb right) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+void RenderFixture::writePicture(const std::string& name, int w, int h, Rgb left, Rgb right, bool withAlpha) {
+  SDL_Surface* s = withAlpha ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)
+                             : SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
   SDL_Rect l{0, 0, w / 2, h}, r{w / 2, 0, w - w / 2, h};
   SDL_FillRect(s, &l, SDL_MapRGBA(s->format, static_cast<Uint8>(left.r), static_cast<Uint8>(left.g), static_cast<Uint8>(left.b), 255));
   SDL_FillRect(s, &r, SDL_MapRGBA(s->format, static_cast<Uint8>(right.r), static_cast<Uint8>(right.g), static_cast<Uint8>(right.b), 255));

@@ -27,8 +27,9 @@ class RenderFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // A PNG in the test's resource folder: `w` x `h`, left half `left`, right half `right`.
-  void writePicture(const std::string& name, int w, int h, Rgb left, Rgb right);
+  // A PNG in the test's resource folder: `w` x `h`, left half `left`, right half `right`;
+  // saved with an alpha channel (all opaque) or, like the backgrounds, without one.
+  void writePicture(const std::string& name, int w, int h, Rgb left, Rgb right, bool withAlpha = true);
   // A line of the asset manifest ("name | WxH | shape | #rrggbb | label").
   void addManifestLine(const std::string& line);
   // Frame size in pixels and the design size (exact fit).

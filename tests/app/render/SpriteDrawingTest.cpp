@@ -2,6 +2,7 @@
 // opacity, colour, z order, visibility, exact fit, and the placeholder looks.
 #include <gtest/gtest.h>
 
+#include "engine/Actions.h"
 #include "engine/Label.h"
 #include "engine/ProgressTimer.h"
 #include "engine/ScrollView.h"
@@ -98,6 +99,47 @@ TEST_F(SpriteDrawing, OpacityAndColourTintOnlyTheirOwnNode) {
   EXPECT_NEAR(p.g, 128, 3);
   EXPECT_EQ(p.r, 0);
   EXPECT_TRUE(close(at(160, 100), kWhite)) << at(160, 100);
+}
+
+// Pictures without an alpha channel (the backgrounds) are copied without blending when they
+// cover; a fade or a tint of one must still show as it does for any other picture.
+TEST_F(SpriteDrawing, AnOpaquePictureCoversAndStillFadesAndTints) {
+  writePicture("sky.png", 200, 200, kBlue, kBlue, false);
+  writePicture("wall.png", 100, 100, kRed, kRed, false);
+  struct Case {
+    const char* what;
+    uint8_t opacity;
+    eng::Color3B tint;
+    Rgb expected;  // over the blue background
+  };
+  const Case cases[] = {
+      {"full opacity covers", 255, {255, 255, 255}, kRed},
+      {"half faded shows the background through", 128, {255, 255, 255}, {128, 0, 127}},
+      {"faded out shows only the background", 0, {255, 255, 255}, kBlue},
+      {"a tint colours it", 255, {0, 255, 0}, kBlack},
+      {"a tinted fade", 128, {128, 128, 128}, {64, 0, 127}},
+  };
+  eng::Layer* layer = runScene();
+  add(layer, "sky.png", {300, 300})->setScale(3);
+  eng::Sprite* wall = add(layer, "wall.png", {300, 300});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    wall->setOpacity(c.opacity);
+    wall->setColor(c.tint);
+    draw();  // the same textures frame after frame, as a fade draws them
+    EXPECT_TRUE(close(at(300, 300), c.expected, 4)) << at(300, 300);
+    EXPECT_TRUE(close(at(300, 400), kBlue)) << "the background around it" << at(300, 400);
+  }
+  // A fade run by an action, half way, then back to full.
+  wall->setColor({255, 255, 255});
+  wall->setOpacity(255);
+  wall->runAction(eng::Sequence::create(eng::FadeTo::create(1, 0), eng::FadeTo::create(1, 255)));
+  for (int f = 0; f < 30; ++f) eng::Director::instance().mainLoop(1.0 / 60);
+  draw();
+  EXPECT_TRUE(close(at(300, 300), {128, 0, 127}, 6)) << at(300, 300);
+  for (int f = 0; f < 91; ++f) eng::Director::instance().mainLoop(1.0 / 60);
+  draw();
+  EXPECT_TRUE(close(at(300, 300), kRed)) << at(300, 300);
 }
 
 TEST_F(SpriteDrawing, ZOrderAndVisibilityDecideWhatCovers) {
