@@ -15,6 +15,7 @@ add_executable(app_tests
   app/PageOptionsTest.cpp
   app/ResourceFolderTest.cpp
   app/ScriptLineTest.cpp
+  app/WholeGameDrawnTest.cpp
   app/Subprocess.cpp
   app/WholeGameRunTest.cpp)
 find_package(nlohmann_json 3 REQUIRED)
@@ -33,6 +34,7 @@ add_executable(render_tests
   app/render/LargeFrameTest.cpp
   app/render/RenderFixture.cpp
   app/render/SpriteDrawingTest.cpp
+  app/render/TextureBudgetTest.cpp
   app/render/TransitionDrawingTest.cpp
   app/Subprocess.cpp)
 target_link_libraries(render_tests PRIVATE platform_sdl platform_headless GTest::gtest_main)
