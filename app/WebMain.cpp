@@ -127,7 +127,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* cooking_state_json() {
 
 extern "C" EMSCRIPTEN_KEEPALIVE int cooking_ad_event(const char* event) {
   if (!game || game->ended || !game->session || !game->session->recordingAds() || !event) return 0;
-  eng::RecordingAdService::fire(event);
+  const auto known = eng::rewardedVideoEventFromName(event);
+  if (!known) return 0;  // not a rewarded-video event
+  eng::RecordingAdService::fire(*known);
   return 1;
 }
 
