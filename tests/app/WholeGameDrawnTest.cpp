@@ -47,11 +47,13 @@ TEST(WholeGameDrawn, EndsOnTheLevelSelectHoldingNoMorePicturesThanTheBudget) {
   auto& textures = target.scene->textures();
   size_t most = 0;
   unsigned long frame = 0;
-  const std::string stuck = app::runAutoplay(1, 5, true, [&] {
+  app::AutoplayExtras extras;
+  extras.afterFrame = [&] {
     if (++frame % 8 != 0) return;  // every eighth frame: each screen is still drawn for seconds
     target.scene->drawDirector();
     most = std::max(most, textures.pictureBytes());
-  });
+  };
+  const std::string stuck = app::runAutoplay(1, 5, true, extras);
   ASSERT_EQ(stuck, "");
   EXPECT_GT(most, textures.pictureBudget()) << "the game's screens together are larger than the budget";
   // Three seconds on the level select: the kitchen and the supermarket have left.

@@ -13,7 +13,6 @@
 #include "autoplay/Autoplay.h"
 #include "engine/Assets.h"
 #include "engine/Director.h"
-#include "engine/HostBridge.h"
 #include "engine/UserSettings.h"
 #include "game/GameApp.h"
 #include "game/GlobalVariables.h"
@@ -113,7 +112,7 @@ TEST(BurgerLevel, LevelFourIsPlayedToTheEndUnderTheDesktopAdServicesBannerAndInt
   std::atomic<double> gameTime{0};
   auto ads = std::make_shared<eng::DesktopAdService>(eng::DesktopAdService::Fill::Full, eng::DesktopAdTiming{},
                                                      [&gameTime] { return gameTime.load(); });
-  eng::setHostBridge(ads);
+  eng::setAdService(ads);
   Plinkad::connectHostEvents();
   resetSharedStateForTests();
   cookingNativeEntry();
@@ -141,7 +140,7 @@ TEST(BurgerLevel, LevelFourIsPlayedToTheEndUnderTheDesktopAdServicesBannerAndInt
   eng::Director::instance().reset();
   cookingNativeShutdown();
   Plinkad::removePlinkadRewardListener();
-  eng::setHostBridge(nullptr);
+  eng::setAdService(nullptr);
   ads.reset();  // joins the service's thread
   resetSharedStateForTests();
 }
