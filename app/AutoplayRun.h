@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace app {
 
@@ -25,5 +26,12 @@ struct AutoplayExtras {
 // ad service is the scripted one, which sends nothing by itself: the autoplay sends its events.
 // `afterFrame`, when set, runs after every frame the autoplay steps (screenshots of each screen).
 std::string runAutoplay(int firstLevel, int lastLevel, bool scriptedAds, const AutoplayExtras& extras = {});
+
+// The same with only a hook after every frame (benchmarks and tests that watch the frames).
+inline std::string runAutoplay(int firstLevel, int lastLevel, bool scriptedAds, std::function<void()> afterFrame) {
+  AutoplayExtras extras;
+  extras.afterFrame = std::move(afterFrame);
+  return runAutoplay(firstLevel, lastLevel, scriptedAds, extras);
+}
 
 }  // namespace app
