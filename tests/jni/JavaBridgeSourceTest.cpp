@@ -61,7 +61,8 @@ std::map<std::string, std::string> publicStaticMethods(const std::string& source
     }
     auto result = jniType((*it)[1].str());
     known = known && result;
-    signature += ")" + result.value_or("?");
+    signature += ')';
+    signature += result.value_or("?");
     methods[(*it)[2].str()] = known ? signature : "?";
   }
   return methods;
