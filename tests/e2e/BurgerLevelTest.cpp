@@ -20,6 +20,7 @@
 #include "game/SharedStateReset.h"
 #include "platform/ads/DesktopAdService.h"
 #include "platform/ads/RecordingAdService.h"
+#include "tests/support/DesktopAdsGame.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenRecorder.h"
 
@@ -107,26 +108,13 @@ TEST(BurgerLevel, TheAutoplayPlaysLevelFourFromTheTitleScreenThroughTheVideoToTh
 // squeezed kitchen's points are no longer whole design units; a finger put where the hint hand
 // points (the turner's top edge in the frying stage) must still reach what it points at.
 TEST(BurgerLevel, LevelFourIsPlayedToTheEndUnderTheDesktopAdServicesBannerAndInterstitial) {
-  testing_support::Harness h;
-  // The service goes by the game's time (through an atomic: its thread reads it).
-  std::atomic<double> gameTime{0};
-  auto ads = std::make_shared<eng::DesktopAdService>(eng::DesktopAdService::Fill::Full, eng::DesktopAdTiming{},
-                                                     [&gameTime] { return gameTime.load(); });
-  eng::setAdService(ads);
-  Plinkad::connectHostEvents();
-  resetSharedStateForTests();
-  cookingNativeEntry();
-  GameApp::instance()->initGLContextAttrs();
-  GameApp::instance()->applicationDidFinishLaunching();
-
+  testing_support::DesktopAdsGame game;
   float kitchenHeight = 1;  // the burger kitchen layer's vertical scale, once a banner showed
   bool interstitialShown = false;
   autoplay::Driver driver([&] {
-    h.step();
-    gameTime.store(eng::Director::instance().time());
-    ads->timeMoved();
-    interstitialShown = interstitialShown || ads->screenState().interstitialSecondsLeft > 0;
-    if (auto* kitchen = h.findByClass("BurgerViewNew")) kitchenHeight = kitchen->scaleY();
+    game.step();
+    interstitialShown = interstitialShown || game.ads().screenState().interstitialSecondsLeft > 0;
+    if (auto* kitchen = game.harness().findByClass("BurgerViewNew")) kitchenHeight = kitchen->scaleY();
     // The service's thread answers the level select's video request in real time.
     if (driver.screen() == "Level_Screen") std::this_thread::sleep_for(std::chrono::milliseconds(1));
   });
@@ -135,12 +123,5 @@ TEST(BurgerLevel, LevelFourIsPlayedToTheEndUnderTheDesktopAdServicesBannerAndInt
   EXPECT_EQ(result.levelsFinished, 1);
   EXPECT_FLOAT_EQ(kitchenHeight, 0.9f) << "the banner never squeezed the burger kitchen";
   EXPECT_TRUE(interstitialShown);
-  EXPECT_EQ(ads->screenState().interstitialSecondsLeft, 0.0) << "the interstitial is still up at the end";
-
-  eng::Director::instance().reset();
-  cookingNativeShutdown();
-  Plinkad::removePlinkadRewardListener();
-  eng::setAdService(nullptr);
-  ads.reset();  // joins the service's thread
-  resetSharedStateForTests();
+  EXPECT_EQ(game.ads().screenState().interstitialSecondsLeft, 0.0) << "the interstitial is still up at the end";
 }

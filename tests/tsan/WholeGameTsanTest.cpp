@@ -5,44 +5,22 @@
 // listener slot alone cannot see a race in what the listener does; this run can.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
-#include <memory>
 #include <thread>
 
 #include "autoplay/Autoplay.h"
-#include "engine/Director.h"
-#include "platform/ads/AdService.h"
 #include "engine/UserSettings.h"
-#include "game/GameApp.h"
 #include "game/GlobalVariables.h"
-#include "game/Plinkad.h"
-#include "game/SharedStateReset.h"
-#include "platform/ads/DesktopAdService.h"
-#include "tests/support/Harness.h"
+#include "tests/support/DesktopAdsGame.h"
 
 namespace {
 
 TEST(WholeGameWithTheDesktopAdService, AllFiveLevelsWithVideosWatchedOnTheAdThread) {
-  testing_support::Harness h;
-  // The service goes by the game's time, handed to its thread through an atomic, so a video
-  // plays its 3 s of game time however fast the frames run.
-  std::atomic<double> gameTime{0};
-  auto ads = std::make_shared<eng::DesktopAdService>(eng::DesktopAdService::Fill::Full, eng::DesktopAdTiming{},
-                                                     [&gameTime] { return gameTime.load(); });
-  eng::setAdService(ads);
-  Plinkad::connectHostEvents();
-  resetSharedStateForTests();
-  cookingNativeEntry();
-  GameApp::instance()->initGLContextAttrs();
-  GameApp::instance()->applicationDidFinishLaunching();
-
+  testing_support::DesktopAdsGame game;
   // On the level select, where videos are watched, each frame also lets a millisecond of real
   // time pass: the service's thread answers then, however fast the other frames run.
   autoplay::Driver driver([&] {
-    h.step();
-    gameTime.store(eng::Director::instance().time());
-    ads->timeMoved();
+    game.step();
     if (driver.screen() == "Level_Screen") std::this_thread::sleep_for(std::chrono::milliseconds(1));
   });
   autoplay::Result result = autoplay::run(driver, 1, 5);
@@ -51,13 +29,6 @@ TEST(WholeGameWithTheDesktopAdService, AllFiveLevelsWithVideosWatchedOnTheAdThre
   EXPECT_TRUE(eng::userSettings().getBool(levelOpenKey(4))) << "level 4 was not opened by its video";
   EXPECT_TRUE(eng::userSettings().getBool(levelOpenKey(5)));
   EXPECT_TRUE(LockManage) << "the service never reported a loaded video";
-
-  eng::Director::instance().reset();
-  cookingNativeShutdown();
-  Plinkad::removePlinkadRewardListener();
-  eng::setAdService(nullptr);
-  ads.reset();  // joins the service's thread
-  resetSharedStateForTests();
 }
 
 }  // namespace
