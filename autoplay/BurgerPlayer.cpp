@@ -11,7 +11,11 @@
 #include "engine/Log.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
+#include "game/kitchens/burger/AssemblyStage.h"
 #include "game/kitchens/burger/BurgerViewNew.h"
+#include "game/kitchens/burger/DoughStage.h"
+#include "game/kitchens/burger/FryingStage.h"
+#include "game/kitchens/burger/SlicingStage.h"
 #include "game/GlobalVariables.h"
 #include "game/kitchen/Hand_Indication.h"
 #include "game/screens/SettingPanel.h"
@@ -74,16 +78,27 @@ class BurgerPlayer : public ScreenPlayer {
     d.tap(onIt ? fingertip : Driver::worldPosition(thing));
     return "";
   }
+  // The stages, read through the handle each time (it throws once the kitchen has gone).
+  const burger::DoughStage::View& dough() const { return kitchen_->stageOf<burger::DoughStage>()->view(); }
+  const burger::SlicingStage::View& slicing() const { return kitchen_->stageOf<burger::SlicingStage>()->view(); }
+  const burger::FryingStage::View& frying() const { return kitchen_->stageOf<burger::FryingStage>()->view(); }
+  const burger::AssemblyStage::View& assembly() const { return kitchen_->stageOf<burger::AssemblyStage>()->view(); }
+  // The tools of the stage being played: the frying's on stage 3, else the dough's.
+  const ToolFlow& tools() const {
+    if (kitchen_->stageNumber() == 3) return kitchen_->stageOf<burger::FryingStage>()->tools();
+    return kitchen_->stageOf<burger::DoughStage>()->tools();
+  }
+
   // Waits for tool k on the side panel, then drags it onto the target.
   std::string dragTool(Driver& d, int k, Vec2 target) {
-    const BurgerViewNew::Tool& tool = kitchen_->tools()[static_cast<size_t>(k - 1)];
+    const ToolFlow::Tool& tool = tools().tools()[static_cast<size_t>(k - 1)];
     // A tool already used (by a child, between the autoplay's moves) is done with.
-    if (!d.waitUntil([&] { return kitchen_->currentTool() > k ||
-                                  (kitchen_->currentTool() == k && ready(tool.panel) && !tool.panel->isRunningAction() &&
+    if (!d.waitUntil([&] { return tools().currentNumber() > k ||
+                                  (tools().currentNumber() == k && ready(tool.panel) && !tool.panel->isRunningAction() &&
                                    !kitchen_->isTouchLocked()); },
                      15))
       return "tool " + std::to_string(k) + " (" + tool.panel->picture() + ") to come in";
-    if (kitchen_->currentTool() > k) return "";
+    if (tools().currentNumber() > k) return "";
     d.drag({Driver::worldPosition(tool.panel), target}, 0.5);
     if (tool.use->tag() != 0 || tool.panel->opacity() == 255) return "tool " + std::to_string(k) + " to be used";
     return "";
@@ -95,16 +110,16 @@ class BurgerPlayer : public ScreenPlayer {
   }
 
   std::string playDough(Driver& d) {
-    const Vec2 machine = Driver::worldPosition(kitchen_->machine());
+    const Vec2 machine = Driver::worldPosition(dough().machine);
     for (int k = 1; k <= 6; ++k) {
       if (std::string w = dragTool(d, k, machine); !w.empty()) return w;
       if (k == 4)
-        if (std::string w = tapWhenReady(d, kitchen_->butterKnife(), "the butter knife"); !w.empty()) return w;
+        if (std::string w = tapWhenReady(d, dough().butterKnife, "the butter knife"); !w.empty()) return w;
       if (k == 5 || k == 6) {
         const std::string run = k == 5 ? "the first run" : "the second run";
-        if (std::string w = tapWhenReady(d, kitchen_->door(), "the machine door before " + run, 15); !w.empty()) return w;
+        if (std::string w = tapWhenReady(d, dough().door, "the machine door before " + run, 15); !w.empty()) return w;
         for (const char* press : {" to start", " to stop"})
-          if (std::string w = tapWhenReady(d, kitchen_->machineButton(), "the machine button for " + run + press); !w.empty())
+          if (std::string w = tapWhenReady(d, dough().machineButton, "the machine button for " + run + press); !w.empty())
             return w;
       }
     }
@@ -113,10 +128,10 @@ class BurgerPlayer : public ScreenPlayer {
 
   // The bread knife is pulled to the left through the bun.
   std::string playSlicing(Driver& d) {
-    Node* knife = kitchen_->breadKnife();
+    Node* knife = slicing().knife;
     if (!d.waitUntil([&] { return ready(knife) && !knife->isRunningAction(); }, 5)) return "the bread knife to come in";
     const Vec2 from = Driver::worldPosition(knife);
-    d.drag({from, {BurgerViewNew::kSlicedBelowX - 40, from.y}}, 1.0);
+    d.drag({from, {burger::SlicingStage::kSlicedBelowX - 40, from.y}}, 1.0);
     return next(d, "the slicing");
   }
 
@@ -148,48 +163,49 @@ class BurgerPlayer : public ScreenPlayer {
   }
 
   std::string playFrying(Driver& d) {
-    const Vec2 pan = Driver::worldPosition(kitchen_->pan());
+    const Vec2 pan = Driver::worldPosition(frying().pan);
     if (std::string w = dragTool(d, 1, pan); !w.empty()) return w;
     // A child may have chosen a patty and closed the panel already: then the stove is next.
-    const Node* pattyPanel = kitchen_->pattyPanel();
+    const Node* pattyPanel = frying().pattyPanel;
     auto chosenAndGone = [&] {
-      return kitchen_->patty()->isVisible() && worldBox(pattyPanel).minX() >= 1400 && !pattyPanel->isRunningAction();
+      return frying().patty->isVisible() && worldBox(pattyPanel).minX() >= 1400 && !pattyPanel->isRunningAction();
     };
     d.waitUntil([&] { return chosenAndGone() || (worldBox(pattyPanel).maxX() <= 1400 && !pattyPanel->isRunningAction()); }, 8);
     if (!chosenAndGone()) {
-      if (std::string w = waitForPanel(d, kitchen_->pattyPanel(), kitchen_->pattyList(), "the patty panel"); !w.empty())
+      if (std::string w = waitForPanel(d, frying().pattyPanel, frying().pattyList, "the patty panel"); !w.empty())
         return w;
-      if (std::string w = tapInList(d, kitchen_->pattyList(), kitchen_->pattyThumb(kPatty), "patty " + std::to_string(kPatty));
+      if (std::string w = tapInList(d, frying().pattyList, frying().pattyThumbs[kPatty - 1], "patty " + std::to_string(kPatty));
           !w.empty())
         return w;
-      if (!d.waitUntil([&] { return kitchen_->patty()->isVisible(); }, 2)) return "patty " + std::to_string(kPatty) + " in the pan";
+      if (!d.waitUntil([&] { return frying().patty->isVisible(); }, 2)) return "patty " + std::to_string(kPatty) + " in the pan";
       eng::Log::debug("autoplay", "burger patty " + std::to_string(kPatty));
-      if (std::string w = tapWhenReady(d, kitchen_->pattyDone(), "the patty panel's done button"); !w.empty()) return w;
+      if (std::string w = tapWhenReady(d, frying().pattyDone, "the patty panel's done button"); !w.empty()) return w;
     }
-    if (std::string w = tapWhenReady(d, kitchen_->stoveButton(), "the stove button to switch on"); !w.empty()) return w;
-    if (std::string w = tapWhenReady(d, kitchen_->turner(), "the turner for the first turn"); !w.empty()) return w;
+    if (std::string w = tapWhenReady(d, frying().stoveButton, "the stove button to switch on"); !w.empty()) return w;
+    if (std::string w = tapWhenReady(d, frying().turner, "the turner for the first turn"); !w.empty()) return w;
     if (std::string w = dragTool(d, 2, pan); !w.empty()) return w;
-    if (std::string w = tapWhenReady(d, kitchen_->turner(), "the turner for the second turn"); !w.empty()) return w;
-    if (std::string w = tapWhenReady(d, kitchen_->stoveButton(), "the stove button to switch off"); !w.empty()) return w;
+    if (std::string w = tapWhenReady(d, frying().turner, "the turner for the second turn"); !w.empty()) return w;
+    if (std::string w = tapWhenReady(d, frying().stoveButton, "the stove button to switch off"); !w.empty()) return w;
     return next(d, "the frying");
   }
 
   // A category from the category panel, one of its items onto the burger, and the panel closed.
   std::string topWith(Driver& d, int category, int item, bool closeAfter) {
     const std::string what = category == 1 ? "vegetable " : "sauce ";
-    Node* panel = kitchen_->categoryPanel();
+    Node* panel = assembly().categoryPanel;
     if (!d.waitUntil([&] { return worldBox(panel).maxX() <= 1400 && !panel->isRunningAction(); }, 8))
       return "the category panel to come in";
-    if (std::string w = tapWhenReady(d, kitchen_->categoryThumb(category), "the " + what + "category"); !w.empty()) return w;
-    if (std::string w = waitForPanel(d, kitchen_->itemPanel(), kitchen_->itemList(), "the " + what + "panel"); !w.empty())
+    Node* categoryThumb = assembly().categoryThumbs[static_cast<size_t>(category - 1)];
+    if (std::string w = tapWhenReady(d, categoryThumb, "the " + what + "category"); !w.empty()) return w;
+    if (std::string w = waitForPanel(d, assembly().itemPanel, assembly().itemList, "the " + what + "panel"); !w.empty())
       return w;
-    const size_t before = kitchen_->placedItems().size();
-    if (std::string w = tapInList(d, kitchen_->itemList(), kitchen_->itemThumb(item), what + std::to_string(item)); !w.empty())
-      return w;
-    if (!d.waitUntil([&] { return kitchen_->placedItems().size() > before; }, 2)) return what + std::to_string(item) + " on the burger";
+    const size_t before = assembly().placedItems.size();
+    Node* itemThumb = assembly().itemThumbs[static_cast<size_t>(item - 1)];
+    if (std::string w = tapInList(d, assembly().itemList, itemThumb, what + std::to_string(item)); !w.empty()) return w;
+    if (!d.waitUntil([&] { return assembly().placedItems.size() > before; }, 2)) return what + std::to_string(item) + " on the burger";
     eng::Log::debug("autoplay", "burger " + what + std::to_string(item));
     if (!closeAfter) return "";
-    return tapWhenReady(d, kitchen_->itemDone(), "the " + what + "panel's done button");
+    return tapWhenReady(d, assembly().itemDone, "the " + what + "panel's done button");
   }
 
   std::string playAssembly(Driver& d) {

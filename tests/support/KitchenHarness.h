@@ -13,6 +13,7 @@
 #include "engine/Assets.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
+#include "game/GlobalVariables.h"
 #include "game/kitchen/Hand_Indication.h"
 #include "tests/support/GameHarness.h"
 
@@ -29,6 +30,12 @@ struct KitchenHarness {
     eng::Director::instance().replaceScene(Kitchen::createScene());
     h.step();
     view = current();
+  }
+  // Opens the kitchen of `level` on `stage`, its stage counter set first.
+  void openOn(int level, int& stageCounter, int stage) {
+    whichLevel = level;
+    stageCounter = stage;
+    open();
   }
   // The kitchen layer now running (a stage change builds a new one), or nullptr.
   Kitchen* current() const {

@@ -1,15 +1,16 @@
-// The burger kitchen's flow: its look, the stage table and what every stage shares. Each
-// stage's own code lives in BurgerViewNew_<Stage>.cpp.
+// The burger kitchen's look, its stage table and what its stages share. Each stage is an
+// object of its own, in <Name>Stage.h and .cpp.
 #include "game/kitchens/burger/BurgerViewNew.h"
 
 #include <cmath>
 
-#include "engine/Actions.h"
-#include "engine/ParticleSystem.h"
 #include "engine/ScrollView.h"
-#include "game/EffectHelpers.h"
 #include "game/GlobalVariables.h"
 #include "game/kitchen/Hand_Indication.h"
+#include "game/kitchens/burger/AssemblyStage.h"
+#include "game/kitchens/burger/DoughStage.h"
+#include "game/kitchens/burger/FryingStage.h"
+#include "game/kitchens/burger/SlicingStage.h"
 
 using namespace eng;
 
@@ -26,16 +27,12 @@ KitchenLook kitchenLook() {
 }  // namespace
 
 BurgerViewNew::BurgerViewNew() : KitchenFrame(kitchenLook()) {
-  using B = BurgerViewNew;
   declareStages<BurgerViewNew>({
-      {.stage = 1, .build = &B::buildDough, .began = &B::doughBegan, .moved = &B::doughMoved,
-       .ended = &B::doughEnded, .next = Advance::Fade},
-      {.stage = 2, .build = &B::buildSlicing, .began = &B::slicingBegan, .moved = &B::slicingMoved,
-       .ended = &B::slicingEnded, .next = Advance::Loading},
-      {.stage = 3, .build = &B::buildFrying, .began = &B::fryingBegan, .moved = &B::fryingMoved,
-       .ended = &B::fryingEnded, .next = Advance::Fade},
-      {.stage = 4, .build = &B::buildAssembly, .began = &B::assemblyBegan, .ended = &B::assemblyEnded,
-       .next = Advance::InLayer, .inLayer = &B::endOfLevel},
+      {.stage = 1, .object = stageObject<burger::DoughStage>, .next = Advance::Fade},
+      {.stage = 2, .object = stageObject<burger::SlicingStage>, .next = Advance::Loading},
+      {.stage = 3, .object = stageObject<burger::FryingStage>, .next = Advance::Fade},
+      // The assembly's next button closes the burger and ends the level in this layer.
+      {.stage = 4, .object = stageObject<burger::AssemblyStage>, .next = Advance::InLayer},
   });
 }
 
@@ -43,14 +40,7 @@ BurgerViewNew::BurgerViewNew() : KitchenFrame(kitchenLook()) {
 
 void BurgerViewNew::pointAt(Vec2 at) { hint()->TapEffect(at, 0.0f, 1.0f, Hand_Indication::kForever, 0); }
 
-void BurgerViewNew::revealList(ScrollView* list) {
-  list->setTouchEnabled(false);
-  list->jumpToTop();
-  list->scrollToBottom(1, true);
-  list->setTouchEnabled(true);
-}
-
-int BurgerViewNew::thumbTapped(ScrollView* list, const std::array<Sprite*, 6>& thumbs, Vec2 point) const {
+int BurgerViewNew::thumbTapped(const ScrollView* list, const std::array<Sprite*, 6>& thumbs, Vec2 point) const {
   const Vec2 moved = point - touchStart;
   if (std::hypot(moved.x, moved.y) >= kTapSlop) return 0;  // a scroll, never a choice
   const Rect view{list->position().x, list->position().y, list->viewSize().width, list->viewSize().height};

@@ -20,7 +20,7 @@ TEST_P(BurgerAssemblyPatty, ThePattyOnTheBunIsTheOneFriedBefore) {
   BurgerKitchen k(4);  // the harness starts every shared variable afresh
   storeCookItm = GetParam();
   k.open();
-  EXPECT_EQ(k.view->sittingPatty()->picture(), "BMake_S4_Meat_" + std::to_string(GetParam()) + ".png");
+  EXPECT_EQ(k.assembly().sittingPatty->picture(), "BMake_S4_Meat_" + std::to_string(GetParam()) + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Burger, BurgerAssemblyPatty, ::testing::Range(1, 7),
@@ -39,7 +39,7 @@ TEST(BurgerAssembly, EachItemLandsTenHigherThanTheLastWhateverItsCategory) {
   k.chooseCategory(kVegetables);
   k.placeItem(3);  // offered again: the same vegetable a second time
   k.h.advance(0.7);
-  const auto& items = k.view->placedItems();
+  const auto& items = k.assembly().placedItems;
   ASSERT_EQ(items.size(), 4u);
   const char* pictures[] = {"BMake_S4_Use_Vegetable_3.png", "BMake_S4_Use_Vegetable_1.png", "BMake_S4_Use_Sauce_1.png",
                             "BMake_S4_Use_Vegetable_3.png"};
@@ -50,22 +50,22 @@ TEST(BurgerAssembly, EachItemLandsTenHigherThanTheLastWhateverItsCategory) {
     EXPECT_EQ(items[i]->position(), Vec2(anchors[i].x, anchors[i].y + 10.0f * static_cast<float>(i + 1)));
     EXPECT_EQ(items[i]->opacity(), 255);
   }
-  EXPECT_EQ(k.view->stackHeight(), 40);
+  EXPECT_EQ(k.assembly().stackHeight, 40);
   EXPECT_EQ(k.played("reset_sfx.mp3"), 4);
 }
 
 TEST(BurgerAssembly, ATouchThatMovesTenOrMoreOnTheItemListPlacesNothing) {
   BurgerKitchen k(4);
   k.chooseCategory(kVegetables);
-  const Vec2 thumb = BurgerKitchen::at(k.view->itemThumb(5));
+  const Vec2 thumb = BurgerKitchen::at(k.itemThumb(5));
   k.h.drag({thumb, {thumb.x, thumb.y + 10}}, 0.2);
   k.h.advance(1);
   k.h.drag({thumb, {thumb.x + 8, thumb.y}}, 0.2);
   k.h.advance(1);
   k.h.drag({thumb, {thumb.x - 7, thumb.y - 7}}, 0.2);  // 9.9: still a tap
-  ASSERT_EQ(k.view->placedItems().size(), 1u);
-  EXPECT_EQ(k.view->stackHeight(), 10);
-  EXPECT_EQ(k.view->itemThumb(5)->opacity(), BurgerViewNew::kChosen);
+  ASSERT_EQ(k.assembly().placedItems.size(), 1u);
+  EXPECT_EQ(k.assembly().stackHeight, 10);
+  EXPECT_EQ(k.itemThumb(5)->opacity(), BurgerViewNew::kChosen);
 }
 
 TEST(BurgerAssembly, TheNextButtonShowsOnTheFirstItemOnceTheOtherCategoryIsOnTheBurger) {
@@ -112,18 +112,18 @@ TEST(BurgerAssembly, TheNextButtonClosesTheBurgerOnTheStackAndHandsTheLevelOver)
   k.h.advance(0.1);  // the bounce is over
   EXPECT_EQ(CountBurgerView, 5);
   EXPECT_EQ(k.h.effectsPlayed().back(), "Tool Entry & Exit 1.mp3");
-  EXPECT_FALSE(k.view->itemDone()->isVisible());
+  EXPECT_FALSE(k.assembly().itemDone->isVisible());
   EXPECT_EQ(whichLevel, 4);  // not before the bun top lands
   k.h.advance(0.5);
-  EXPECT_EQ(k.view->bunTop()->position(), Vec2(677, 410 + 30));
+  EXPECT_EQ(k.assembly().bunTop->position(), Vec2(677, 410 + 30));
   EXPECT_EQ(whichLevel, 5);
   EXPECT_TRUE(isShoppingView);
   EXPECT_TRUE(userSettings().getBool(levelOpenKey(4)));
   EXPECT_TRUE(panelNext->isVisible());
   EXPECT_TRUE(panelNext->isRunningAction());
   EXPECT_EQ(k.played("ending particle.mp3"), 1);
-  EXPECT_GT(k.view->itemPanel()->position().x, 1400);
-  EXPECT_GT(k.view->categoryPanel()->position().x, 1400);
+  EXPECT_GT(k.assembly().itemPanel->position().x, 1400);
+  EXPECT_GT(k.assembly().categoryPanel->position().x, 1400);
   // The kitchen stays under the panel; its next button is spent.
   k.h.advance(2);
   EXPECT_EQ(k.h.screen(), "BurgerViewNew");
@@ -136,8 +136,8 @@ TEST(BurgerAssembly, TheNextButtonClosesTheBurgerOnTheStackAndHandsTheLevelOver)
 
 TEST(BurgerAssembly, AScrollBegunWhileThePanelComesInPlacesNothingWhenItEndsOnAThumb) {
   BurgerKitchen k(4);
-  Sprite* vegetables = k.view->categoryThumb(kVegetables);
-  ASSERT_TRUE(k.waitUntil([&] { return k.ready(vegetables) && !k.view->isTouchLocked() && !k.view->categoryPanel()->isRunningAction(); }));
+  Sprite* vegetables = k.categoryThumb(kVegetables);
+  ASSERT_TRUE(k.waitUntil([&] { return k.ready(vegetables) && !k.view->isTouchLocked() && !k.assembly().categoryPanel->isRunningAction(); }));
   const Vec2 category = BurgerKitchen::at(vegetables);
   k.h.tap(category);
   ASSERT_TRUE(k.view->isTouchLocked());
@@ -145,12 +145,12 @@ TEST(BurgerAssembly, AScrollBegunWhileThePanelComesInPlacesNothingWhenItEndsOnAT
   // on the thumb that now lies where the category was: a scroll, not a tap.
   k.h.touchDown({category.x, category.y - 200});
   k.h.step();
-  ASSERT_TRUE(k.panelIn(k.view->itemPanel(), k.view->itemList()));
-  ASSERT_TRUE(k.view->touches(k.view->itemThumb(4), category));
+  ASSERT_TRUE(k.panelIn(k.assembly().itemPanel, k.assembly().itemList));
+  ASSERT_TRUE(k.view->touches(k.itemThumb(4), category));
   k.h.touchMove(category);
   k.h.step();
   k.h.touchUp(category);
   k.h.step();
-  EXPECT_TRUE(k.view->placedItems().empty());
-  EXPECT_EQ(k.view->itemThumb(4)->opacity(), 255);
+  EXPECT_TRUE(k.assembly().placedItems.empty());
+  EXPECT_EQ(k.itemThumb(4)->opacity(), 255);
 }

@@ -43,7 +43,7 @@ TEST(BurgerDough, EachToolGoesIntoTheMachineInTurnAndShowsWhatItAdded) {
     }
     if (s.tool == 4) k.cutButter();
     const int bursts = k.played("tool_particle.mp3");
-    ASSERT_TRUE(k.waitUntil([&] { return k.view->content(s.content)->opacity() == 255; }, 6));
+    ASSERT_TRUE(k.waitUntil([&] { return k.content(s.content)->opacity() == 255; }, 6));
     k.h.step();
     EXPECT_EQ(k.played("tool_particle.mp3"), bursts + 1);
   }
@@ -55,40 +55,40 @@ TEST(BurgerDough, EachToolGoesIntoTheMachineInTurnAndShowsWhatItAdded) {
 
 TEST(BurgerDough, TheDoorOpensOnlyAfterTheWaterAndAfterTheSeedsAndTheBarRisesOnlyTheFirstTime) {
   BurgerKitchen k;
-  const Vec2 frameBelow = k.view->progressFrame()->position();
+  const Vec2 frameBelow = k.dough().progressFrame->position();
   for (int t = 1; t <= 4; ++t) {
     k.dropTool(t);
     if (t == 4) k.cutButter();
     k.waitUntil([&] { return !k.view->isTouchLocked(); }, 1);
     k.h.tap(burger_test::kMachine);  // too early: the door stays shut
-    EXPECT_EQ(k.view->door()->picture(), "BurgerM_MachineDoor_1.png") << "after tool " << t;
+    EXPECT_EQ(k.dough().door->picture(), "BurgerM_MachineDoor_1.png") << "after tool " << t;
   }
   k.dropTool(5);
   k.h.advance(1);
   k.h.tap(burger_test::kMachine);  // still pouring
-  EXPECT_EQ(k.view->door()->picture(), "BurgerM_MachineDoor_1.png");
+  EXPECT_EQ(k.dough().door->picture(), "BurgerM_MachineDoor_1.png");
   k.openDoor();
-  EXPECT_EQ(k.view->door()->picture(), "BurgerM_MachineDoor_2.png");
+  EXPECT_EQ(k.dough().door->picture(), "BurgerM_MachineDoor_2.png");
   EXPECT_EQ(k.h.effectsPlayed().back(), "p10_door_open.mp3");
-  EXPECT_TRUE(k.view->machineButton()->isVisible());
+  EXPECT_TRUE(k.dough().machineButton->isVisible());
   k.h.advance(1);
-  EXPECT_EQ(k.view->progressFrame()->position(), Vec2(frameBelow.x, frameBelow.y + 1000));
-  EXPECT_EQ(k.view->progressFrame()->position(), Vec2(702, 193));
+  EXPECT_EQ(k.dough().progressFrame->position(), Vec2(frameBelow.x, frameBelow.y + 1000));
+  EXPECT_EQ(k.dough().progressFrame->position(), Vec2(702, 193));
   k.pressButton();
   k.pressButton();  // first stop: the door shuts, the seeds come
-  EXPECT_EQ(k.view->door()->picture(), "BurgerM_MachineDoor_1.png");
-  EXPECT_EQ(k.view->doughBall()->opacity(), 255);
+  EXPECT_EQ(k.dough().door->picture(), "BurgerM_MachineDoor_1.png");
+  EXPECT_EQ(k.dough().doughBall->opacity(), 255);
   k.h.tap(burger_test::kMachine);
-  EXPECT_EQ(k.view->door()->picture(), "BurgerM_MachineDoor_1.png");
+  EXPECT_EQ(k.dough().door->picture(), "BurgerM_MachineDoor_1.png");
   k.dropTool(6);
   k.h.advance(2);
   k.h.tap(burger_test::kMachine);  // seeds still falling
-  EXPECT_EQ(k.view->door()->picture(), "BurgerM_MachineDoor_1.png");
+  EXPECT_EQ(k.dough().door->picture(), "BurgerM_MachineDoor_1.png");
   k.openDoor();
-  EXPECT_EQ(k.view->door()->picture(), "BurgerM_MachineDoor_2.png");
+  EXPECT_EQ(k.dough().door->picture(), "BurgerM_MachineDoor_2.png");
   k.h.advance(1);
-  EXPECT_EQ(k.view->progressFrame()->position(), Vec2(702, 193));  // it stayed up; no second rise
-  EXPECT_EQ(k.view->seededBall()->opacity(), 255);
+  EXPECT_EQ(k.dough().progressFrame->position(), Vec2(702, 193));  // it stayed up; no second rise
+  EXPECT_EQ(k.dough().seededBall->opacity(), 255);
 }
 
 TEST(BurgerDough, TheButtonDoesNothingWhileTheMachineRuns) {
@@ -96,29 +96,29 @@ TEST(BurgerDough, TheButtonDoesNothingWhileTheMachineRuns) {
   k.fillTheMachine();
   k.openDoor();
   k.pressButton();
-  EXPECT_EQ(k.view->machineButton()->picture(), "BurgerM_Machine_Btn_2.png");
-  EXPECT_EQ(k.view->machineButton()->opacity(), BurgerViewNew::kUsed);
+  EXPECT_EQ(k.dough().machineButton->picture(), "BurgerM_Machine_Btn_2.png");
+  EXPECT_EQ(k.dough().machineButton->opacity(), BurgerViewNew::kUsed);
   const int taps = k.played("tap button.mp3");
   for (double t = 0.5; t < 3.9; t += 0.5) {
     k.h.advance(0.5);
     k.h.tap({575, 375});
   }
   EXPECT_EQ(k.played("tap button.mp3"), taps);
-  EXPECT_EQ(k.view->runCount(), 1);
-  EXPECT_LT(k.view->progressBar()->percentage(), 50);
+  EXPECT_EQ(k.dough().presses, 1);
+  EXPECT_LT(k.dough().progressBar->percentage(), 50);
   k.h.advance(0.3);
-  EXPECT_FLOAT_EQ(k.view->progressBar()->percentage(), 50);
-  EXPECT_EQ(k.view->machineButton()->opacity(), 255);
+  EXPECT_FLOAT_EQ(k.dough().progressBar->percentage(), 50);
+  EXPECT_EQ(k.dough().machineButton->opacity(), 255);
   k.h.tap({575, 375});
-  EXPECT_EQ(k.view->runCount(), 2);
-  EXPECT_EQ(k.view->machineButton()->picture(), "BurgerM_Machine_Btn_1.png");
-  EXPECT_FALSE(k.view->machineButton()->isVisible());
-  for (int c = 1; c <= 5; ++c) EXPECT_FALSE(k.view->content(c)->isVisible()) << c;
+  EXPECT_EQ(k.dough().presses, 2);
+  EXPECT_EQ(k.dough().machineButton->picture(), "BurgerM_Machine_Btn_1.png");
+  EXPECT_FALSE(k.dough().machineButton->isVisible());
+  for (int c = 1; c <= 5; ++c) EXPECT_FALSE(k.content(c)->isVisible()) << c;
 }
 
 struct HeldPart {
   int tool;
-  eng::Sprite* (BurgerViewNew::*part)() const;
+  eng::Sprite* burger::DoughStage::View::*part;
 };
 class BurgerDoughHeldPart : public ::testing::TestWithParam<HeldPart> {};
 
@@ -127,11 +127,11 @@ TEST_P(BurgerDoughHeldPart, OnlyItsContentGoesWithTheFingerAndComesBackOnAFailed
   BurgerKitchen k;
   for (int t = 1; t < p.tool; ++t) {
     k.dropTool(t);
-    if (t == 2) k.waitUntil([&] { return k.view->content(2)->opacity() == 255; });
+    if (t == 2) k.waitUntil([&] { return k.content(2)->opacity() == 255; });
   }
   k.waitForTool(p.tool);
   Sprite* container = k.tool(p.tool).panel;
-  Sprite* part = (k.view->*p.part)();
+  Sprite* part = k.dough().*p.part;
   k.h.touchDown(k.tool(p.tool).home);
   k.h.step();
   k.h.touchMove({1000, 700});
@@ -158,7 +158,8 @@ TEST_P(BurgerDoughHeldPart, OnlyItsContentGoesWithTheFingerAndComesBackOnAFailed
 }
 
 INSTANTIATE_TEST_SUITE_P(Burger, BurgerDoughHeldPart,
-                         ::testing::Values(HeldPart{2, &BurgerViewNew::bowlEgg}, HeldPart{4, &BurgerViewNew::plateButter}),
+                         ::testing::Values(HeldPart{2, &burger::DoughStage::View::bowlEgg},
+                                           HeldPart{4, &burger::DoughStage::View::plateButter}),
                          [](const auto& param) { return param.param.tool == 2 ? "TheEgg" : "TheButter"; });
 
 TEST(BurgerDough, AfterTheLastStopTheNextButtonShowsAndItsTapBlocksInputForOneAndAHalfSeconds) {
@@ -170,10 +171,10 @@ TEST(BurgerDough, AfterTheLastStopTheNextButtonShowsAndItsTapBlocksInputForOneAn
   EXPECT_EQ(k.view->nextButton()->opacity(), 0);
   k.pressButton();
   EXPECT_EQ(k.view->nextButton()->opacity(), 255);
-  EXPECT_EQ(k.view->runCount(), 4);
-  EXPECT_FLOAT_EQ(k.view->progressBar()->percentage(), 100);
+  EXPECT_EQ(k.dough().presses, 4);
+  EXPECT_FLOAT_EQ(k.dough().progressBar->percentage(), 100);
   k.h.advance(0.6);
-  EXPECT_EQ(k.view->progressFrame()->position(), Vec2(702, -807));
+  EXPECT_EQ(k.dough().progressFrame->position(), Vec2(702, -807));
 
   unsigned changes = Director::instance().sceneChanges();
   k.h.tap(burger_test::kNext);

@@ -13,7 +13,7 @@ std::string pattyPicture(int j, int side) { return "BMake_S3_StoveItems_" + std:
 
 TEST(BurgerFrying, TheOilComesInAndPouredIntoThePanBringsThePattyPanel) {
   BurgerKitchen k(3);
-  EXPECT_EQ(k.view->pattyPanel()->position(), Vec2(1817, 420));
+  EXPECT_EQ(k.frying().pattyPanel->position(), Vec2(1817, 420));
   k.waitForTool(1);
   EXPECT_EQ(k.played("Tool Entry & Exit 1.mp3"), 1);
   EXPECT_EQ(k.played("Panel Entry.mp3"), 0);
@@ -23,40 +23,40 @@ TEST(BurgerFrying, TheOilComesInAndPouredIntoThePanBringsThePattyPanel) {
   k.h.advance(0.55);
   EXPECT_TRUE(k.tool(1).panel->isVisible());
   k.oilThePan();
-  EXPECT_FLOAT_EQ(k.view->panOil()->scale(), 1);
-  EXPECT_EQ(k.view->pattyPanel()->position(), Vec2(1317, 420));
-  EXPECT_TRUE(k.view->pattyList()->isTouchEnabled());
-  EXPECT_FALSE(k.view->patty()->isVisible());
+  EXPECT_FLOAT_EQ(k.frying().oil->scale(), 1);
+  EXPECT_EQ(k.frying().pattyPanel->position(), Vec2(1317, 420));
+  EXPECT_TRUE(k.frying().pattyList->isTouchEnabled());
+  EXPECT_FALSE(k.frying().patty->isVisible());
 }
 
 TEST(BurgerFrying, TheStoveButtonDoesNothingWhileThePattyPanelIsOpen) {
   BurgerKitchen k(3);
   k.oilThePan();
   k.choosePatty(4);
-  EXPECT_TRUE(k.view->pattyDone()->isVisible());
+  EXPECT_TRUE(k.frying().pattyDone->isVisible());
   k.h.tap(burger_test::kStoveButton);
   k.h.advance(0.5);
-  EXPECT_EQ(k.view->stoveButton()->picture(), "BMake_S3_Stove_Btn_1.png");
-  EXPECT_EQ(k.view->stoveButton()->opacity(), BurgerViewNew::kUsed);
-  EXPECT_FALSE(k.view->fryParticles()->isActive());
+  EXPECT_EQ(k.frying().stoveButton->picture(), "BMake_S3_Stove_Btn_1.png");
+  EXPECT_EQ(k.frying().stoveButton->opacity(), BurgerViewNew::kUsed);
+  EXPECT_FALSE(k.frying().fire->isActive());
   k.pattyDone();
-  ASSERT_TRUE(k.waitUntil([&] { return k.view->stoveButton()->opacity() == 255; }, 2));
+  ASSERT_TRUE(k.waitUntil([&] { return k.frying().stoveButton->opacity() == 255; }, 2));
   k.switchStove();
-  EXPECT_EQ(k.view->stoveButton()->picture(), "BMake_S3_Stove_Btn_2.png");
-  EXPECT_EQ(k.view->stoveLight()->picture(), "BMake_S3_StoveLight_2.png");
+  EXPECT_EQ(k.frying().stoveButton->picture(), "BMake_S3_Stove_Btn_2.png");
+  EXPECT_EQ(k.frying().stoveLight->picture(), "BMake_S3_StoveLight_2.png");
 }
 
 TEST(BurgerFrying, ATouchThatMovesTenOrMoreOnThePattyListChoosesNothing) {
   BurgerKitchen k(3);
   k.oilThePan();
-  const Vec2 thumb = BurgerKitchen::at(k.view->pattyThumb(5));
+  const Vec2 thumb = BurgerKitchen::at(k.pattyThumb(5));
   k.h.drag({thumb, {thumb.x, thumb.y + 10}}, 0.2);
   k.h.advance(0.7);
-  EXPECT_FALSE(k.view->patty()->isVisible());
-  EXPECT_FALSE(k.view->pattyDone()->isVisible());
+  EXPECT_FALSE(k.frying().patty->isVisible());
+  EXPECT_FALSE(k.frying().pattyDone->isVisible());
   k.h.drag({thumb, {thumb.x + 6, thumb.y + 6}}, 0.1);  // a little wobble is still a tap
-  EXPECT_TRUE(k.view->patty()->isVisible());
-  EXPECT_EQ(k.view->pattyThumb(5)->opacity(), BurgerViewNew::kChosen);
+  EXPECT_TRUE(k.frying().patty->isVisible());
+  EXPECT_EQ(k.pattyThumb(5)->opacity(), BurgerViewNew::kChosen);
 }
 
 TEST(BurgerFrying, ChoosingAgainReplacesThePattyUntilDoneIsTapped) {
@@ -66,14 +66,14 @@ TEST(BurgerFrying, ChoosingAgainReplacesThePattyUntilDoneIsTapped) {
   k.choosePatty(2);
   k.choosePatty(6);
   EXPECT_EQ(storeCookItm, 6);
-  EXPECT_EQ(k.view->patty()->picture(), pattyPicture(6, 1));
-  EXPECT_EQ(k.view->pattyThumb(2)->opacity(), 255);
-  EXPECT_EQ(k.view->pattyThumb(6)->opacity(), BurgerViewNew::kChosen);
+  EXPECT_EQ(k.frying().patty->picture(), pattyPicture(6, 1));
+  EXPECT_EQ(k.pattyThumb(2)->opacity(), 255);
+  EXPECT_EQ(k.pattyThumb(6)->opacity(), BurgerViewNew::kChosen);
   k.h.advance(0.5);
-  EXPECT_EQ(k.view->patty()->position(), Vec2(678, 337));
+  EXPECT_EQ(k.frying().patty->position(), Vec2(678, 337));
   k.pattyDone();
   k.h.advance(0.6);
-  EXPECT_GT(k.view->pattyPanel()->position().x, 1400);
+  EXPECT_GT(k.frying().pattyPanel->position().x, 1400);
   EXPECT_EQ(storeCookItm, 6);
 }
 
@@ -86,19 +86,19 @@ TEST_P(BurgerPatty, TheChosenPattyDecidesThePicturesOfTheCookingAndOfTheBurger) 
   k.oilThePan();
   k.choosePatty(j);
   EXPECT_EQ(storeCookItm, j);
-  EXPECT_EQ(k.view->patty()->picture(), pattyPicture(j, 1));
+  EXPECT_EQ(k.frying().patty->picture(), pattyPicture(j, 1));
   k.pattyDone();
   k.switchStove();
   k.h.advance(3.6);
-  EXPECT_EQ(k.view->patty()->picture(), pattyPicture(j, 2));
+  EXPECT_EQ(k.frying().patty->picture(), pattyPicture(j, 2));
   k.turn();
   k.salt();
   k.turn();
-  ASSERT_TRUE(k.waitUntil([&] { return k.view->stoveButton()->opacity() == 255; }, 5));
-  EXPECT_EQ(k.view->patty()->picture(), pattyPicture(j, 3));
+  ASSERT_TRUE(k.waitUntil([&] { return k.frying().stoveButton->opacity() == 255; }, 5));
+  EXPECT_EQ(k.frying().patty->picture(), pattyPicture(j, 3));
   k.switchStove();
-  EXPECT_EQ(k.view->stoveButton()->picture(), "BMake_S3_Stove_Btn_1.png");
-  EXPECT_FALSE(k.view->fryParticles()->isActive());
+  EXPECT_EQ(k.frying().stoveButton->picture(), "BMake_S3_Stove_Btn_1.png");
+  EXPECT_FALSE(k.frying().fire->isActive());
   ASSERT_TRUE(k.waitUntil([&] { return k.view->nextButton()->opacity() == 255; }, 2));
   // On to the assembly, which reads storeCookItm (see its tests), through a fade.
   k.h.tap(burger_test::kNext);
@@ -120,7 +120,7 @@ TEST(BurgerFrying, AllInputWaitsOutTheStoveCatchingFireAndEachTurn) {
   EXPECT_EQ(k.h.effectsPlayed().back(), "fire_just_before_lights.mp3");
   k.h.advance(3.45);
   EXPECT_TRUE(k.view->isTouchLocked());
-  EXPECT_TRUE(k.view->fryParticles()->isActive());
+  EXPECT_TRUE(k.frying().fire->isActive());
   k.h.advance(0.1);
   EXPECT_FALSE(k.view->isTouchLocked());
   struct Turn {
@@ -131,16 +131,16 @@ TEST(BurgerFrying, AllInputWaitsOutTheStoveCatchingFireAndEachTurn) {
     if (t.runsAfter == 2) k.salt();
     k.turn();
     EXPECT_TRUE(k.view->isTouchLocked());
-    EXPECT_EQ(k.view->turner()->opacity(), BurgerViewNew::kUsed);
+    EXPECT_EQ(k.frying().turner->opacity(), BurgerViewNew::kUsed);
     k.h.advance(0.95);
     EXPECT_TRUE(k.view->isTouchLocked());
     k.h.advance(0.1);
-    EXPECT_EQ(k.view->runCount(), t.runsAfter);
+    EXPECT_EQ(k.frying().turns, t.runsAfter);
   }
   // After the second turn the turner leaves (1.5 s), then the patty rests a second, locked.
   k.h.advance(0.5);
   ASSERT_TRUE(k.waitUntil([&] { return k.view->isTouchLocked(); }, 2));
-  EXPECT_EQ(k.view->patty()->picture(), pattyPicture(1, 2));
+  EXPECT_EQ(k.frying().patty->picture(), pattyPicture(1, 2));
   ASSERT_TRUE(k.waitUntil([&] { return !k.view->isTouchLocked(); }, 1.1));
-  EXPECT_EQ(k.view->patty()->picture(), pattyPicture(1, 3));
+  EXPECT_EQ(k.frying().patty->picture(), pattyPicture(1, 3));
 }

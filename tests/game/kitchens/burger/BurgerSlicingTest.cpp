@@ -12,7 +12,7 @@ constexpr Vec2 kKnife{922, 239};
 
 TEST(BurgerSlicing, TheKnifeSlidesOnlySidewaysNeverRightOf962AndStaysWhereTheFingerLifts) {
   BurgerKitchen k(2);
-  Sprite* knife = k.view->breadKnife();
+  Sprite* knife = k.slicing().knife;
   k.h.tap(kKnife);  // still on its way in
   EXPECT_NE(knife->tag(), BurgerViewNew::kDragTag);
   ASSERT_TRUE(k.waitUntil([&] { return knife->opacity() == BurgerViewNew::kReady; }, 2));
@@ -40,9 +40,9 @@ TEST(BurgerSlicing, TheKnifeSlidesOnlySidewaysNeverRightOf962AndStaysWhereTheFin
 
 TEST(BurgerSlicing, PastTheBunTheTopHalfLiftsAndTheNextButtonShows) {
   BurgerKitchen k(2);
-  Sprite* knife = k.view->breadKnife();
+  Sprite* knife = k.slicing().knife;
   ASSERT_TRUE(k.waitUntil([&] { return knife->opacity() == BurgerViewNew::kReady; }, 2));
-  const Vec2 top = k.view->bunTop()->position();
+  const Vec2 top = k.slicing().bunTop->position();
   const int bursts = k.played("tool_particle.mp3");
   k.h.drag({kKnife, {600, 239}, {430, 239}}, 1.0);
   EXPECT_EQ(knife->tag(), 0);
@@ -52,7 +52,7 @@ TEST(BurgerSlicing, PastTheBunTheTopHalfLiftsAndTheNextButtonShows) {
   EXPECT_GE(k.played("Knief.mp3"), 2);
   EXPECT_LE(k.played("Knief.mp3"), 3);
   k.h.advance(0.55);
-  EXPECT_EQ(k.view->bunTop()->position(), Vec2(top.x, top.y + 20));
+  EXPECT_EQ(k.slicing().bunTop->position(), Vec2(top.x, top.y + 20));
   EXPECT_EQ(k.view->nextButton()->opacity(), 255);
   EXPECT_LT(knife->position().x, 0);
   // On to the frying through the loading screen.
