@@ -146,6 +146,60 @@ TEST(DonutFruitCream, TheGlassShowsTheChosenFruitAndTheToolsComeInOneAfterTheOth
   EXPECT_EQ(k.played("Tool Entry & Exit 1.mp3"), 6);
 }
 
+// Each tool tilts over the bowl and pours for 3 s: the jug turns over 0.2 s first, and only then
+// does its water run; the item it fills grows in (the fruit fades in), then the tool leaves.
+TEST(DonutFruitCream, EachToolPoursItsOwnWayIntoItsPartOfTheBowl) {
+  enum Stream { PourAnim, Water, Powder, None };
+  struct Case {
+    int tool;
+    const char* sound;
+    Stream stream;
+    float tilt;
+    int item;        // the bowl item it fills
+    double fullAt;   // seconds after the drop when the item is full
+  };
+  const Case cases[] = {{1, "add_water.mp3", PourAnim, -80, 1, 1.2},  {2, "add_water.mp3", Water, -130, 2, 1.2},
+                        {3, "flour pour.mp3", Powder, -90, 4, 1.2},   {4, "add_water.mp3", PourAnim, -80, 3, 1.2},
+                        {5, "pour_seeds.mp3", None, -80, 5, 2.2}};
+  Cream k(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("tool " + std::to_string(c.tool));
+    k.waitForTool(c.tool);
+    const int sounds = k.played(c.sound);
+    Sprite* stream = c.stream == PourAnim ? k.s().pourAnim
+                     : c.stream == Water  ? k.s().waterStream
+                     : c.stream == Powder ? k.s().powderStream
+                                          : nullptr;
+    Sprite* tool = k.s().tools[static_cast<size_t>(c.tool - 1)];
+    Sprite* item = k.s().bowlItems[static_cast<size_t>(c.item - 1)];
+    k.dragTo(k.home(c.tool), k.s().bowl->position());
+    EXPECT_EQ(k.played(c.sound), sounds + 1);
+    EXPECT_EQ(tool->opacity(), DonutView::kUsed);
+    if (c.stream == Water) {
+      EXPECT_FALSE(stream->isVisible()) << "the jug pours only once it has turned";
+      EXPECT_GT(tool->rotation(), c.tilt);
+    }
+    k.h.advance(0.25);
+    EXPECT_FLOAT_EQ(tool->rotation(), c.tilt);
+    if (stream) {
+      EXPECT_TRUE(stream->isVisible());
+    }
+    k.h.advance(c.fullAt - 0.25 + 0.05);
+    if (c.stream == None) {
+      EXPECT_EQ(item->opacity(), 255);
+      EXPECT_EQ(item->picture(), "DonutView_FruitBowlF2.png");
+    } else {
+      EXPECT_FLOAT_EQ(item->scale(), 1);
+    }
+    k.h.advance(3.3 - c.fullAt - 0.05);
+    if (stream) {
+      EXPECT_FALSE(stream->isVisible()) << "the pour is over";
+    }
+    EXPECT_NE(k.view->tools().state(c.tool + 1), ToolFlow::State::Ready) << "the next tool waits until this one has left";
+  }
+  k.waitForTool(6);
+}
+
 TEST(DonutFruitCream, TheWhiskStirsWhileItsOwnBoxMeetsTheBowl) {
   Cream k(5);
   k.pourAll();
