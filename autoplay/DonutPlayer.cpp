@@ -14,7 +14,13 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/ScrollView.h"
+#include "game/kitchens/donut/BatterStage.h"
+#include "game/kitchens/donut/CreamStage.h"
+#include "game/kitchens/donut/DecoratingStage.h"
 #include "game/kitchens/donut/DonutView.h"
+#include "game/kitchens/donut/DoughStage.h"
+#include "game/kitchens/donut/FruitStage.h"
+#include "game/kitchens/donut/FryingStage.h"
 #include "game/GlobalVariables.h"
 #include "game/kitchen/Hand_Indication.h"
 #include "game/screens/SettingPanel.h"
@@ -74,6 +80,11 @@ class DonutPlayer : public ScreenPlayer {
   eng::Sprite* hand() const { return kitchen_->hint()->hand(); }
   bool handShown() const { return hand()->opacity() > 0 && !(hand()->position() == Hand_Indication::kOffScreen); }
   bool nextShown() const { return kitchen_->nextButton() && kitchen_->nextButton()->isVisible(); }
+  // What the kitchen's stage of class S shows.
+  template <class S>
+  const typename S::View& stage() const {
+    return kitchen_->stageOf<S>()->view();
+  }
 
   std::string followHints(Driver& d) {
     for (int task = 0; task < 80; ++task) {
@@ -128,25 +139,29 @@ class DonutPlayer : public ScreenPlayer {
     if (const ToolFlow::Tool* t = currentTool()) add(t->panel);
     switch (stage_) {
       case 1:
-        add(kitchen_->batter().scissors);
+        add(stage<donut::BatterStage>().scissors);
         break;
-      case 2:
-        add(kitchen_->dough().rollingPin);
-        add(kitchen_->dough().ringCutter);
+      case 2: {
+        const donut::DoughStage::View& dough = stage<donut::DoughStage>();
+        add(dough.rollingPin);
+        add(dough.ringCutter);
         // A cut ring is taken by its (hidden) front, where the ring shows.
-        for (eng::Sprite* front : kitchen_->dough().ringFronts) add(front, false);
+        for (eng::Sprite* front : dough.ringFronts) add(front, false);
         break;
-      case 3:
-        for (eng::Sprite* donut : kitchen_->frying().trayDonuts) add(donut);
-        if (kitchen_->friedReady())
-          for (eng::Sprite* donut : kitchen_->frying().basketDonuts) add(donut);
+      }
+      case 3: {
+        const donut::FryingStage::View& frying = stage<donut::FryingStage>();
+        for (eng::Sprite* donut : frying.trayDonuts) add(donut);
+        if (frying.fried)
+          for (eng::Sprite* donut : frying.basketDonuts) add(donut);
         break;
+      }
       case 4:
-        add(kitchen_->fruit().knife);
+        add(stage<donut::FruitStage>().knife);
         break;
       case 6:
-        add(kitchen_->cream().spoon);
-        add(kitchen_->cream().ringThumb);
+        add(stage<donut::CreamStage>().spoon);
+        add(stage<donut::CreamStage>().ringThumb);
         break;
       default:
         break;
@@ -185,7 +200,7 @@ class DonutPlayer : public ScreenPlayer {
   void carry(Driver& d, eng::Node* thing, Vec2 to) {
     const Vec2 from = Driver::worldPosition(thing);
     std::vector<Vec2> path{from};
-    if (isWhisk(thing) || thing == kitchen_->dough().rollingPin) {
+    if (isWhisk(thing) || (stage_ == 2 && thing == stage<donut::DoughStage>().rollingPin)) {
       // The batter's whisk stirs with its tip, 80 below the finger.
       const Vec2 centre = to + Vec2{0, stage_ == 1 ? 80.0f : 0.0f};
       lineTo(path, centre);
@@ -208,7 +223,7 @@ class DonutPlayer : public ScreenPlayer {
 
   // Stage 4: the fruit panel; the liked fruit is on the second page.
   std::string chooseFruit(Driver& d) {
-    const DonutView::FruitStage& s = kitchen_->fruit();
+    const donut::FruitStage::View& s = stage<donut::FruitStage>();
     eng::Sprite* icon = s.icons[kFruit - 1];
     for (int attempt = 0; attempt < 5 && icon->scale() < 1; ++attempt) {
       d.tap(Driver::worldPosition(s.arrowDown));
@@ -226,18 +241,18 @@ class DonutPlayer : public ScreenPlayer {
 
   // Stage 7: a category opens its list of ten; one decoration of each category it needs.
   std::string decorate(Driver& d) {
-    const DonutView::DecoratingStage& s = kitchen_->decorating();
+    const donut::DecoratingStage::View& s = stage<donut::DecoratingStage>();
     auto settled = [&] { return !s.thumbPanel->isRunningAction() && !s.categoryPanel->isRunningAction(); };
     for (int category = 2; category <= 3; ++category) {
       d.waitUntil(settled, 3);
       if (!tapUntil(d, Driver::worldPosition(s.categoryIcons[static_cast<size_t>(category - 1)]),
-                    [&] { return kitchen_->decorCategory() == category && s.thumbPanel->isRunningAction(); }))
+                    [&] { return s.category == category && s.thumbPanel->isRunningAction(); }))
         return "the decorations of category " + std::to_string(category);
       eng::ScrollView* list = s.lists[static_cast<size_t>(category - 1)];
       d.waitUntil([&] { return settled() && !list->isAutoScrolling() && list->scrollOffset() == list->minOffset(); }, 4);
       eng::Button* thumb = s.thumbs[static_cast<size_t>(category - 1)][static_cast<size_t>(kDecoration[category - 1] - 1)];
       if (eng::ScrollView::isClippedAway(thumb, Driver::worldPosition(thumb))) return "a decoration thumb in view";
-      if (!tapUntil(d, Driver::worldPosition(thumb), [&] { return kitchen_->categoryUsed(category); }))
+      if (!tapUntil(d, Driver::worldPosition(thumb), [&] { return s.used[static_cast<size_t>(category - 1)]; }))
         return "decoration " + std::to_string(kDecoration[category - 1]) + " on the donuts";
       if (category == 3) break;
       d.waitUntil([&] { return eng::Director::instance().dispatcher().isEnabled(); }, 2);

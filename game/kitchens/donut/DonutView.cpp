@@ -1,5 +1,5 @@
-// The donut kitchen's flow: its frame, the stage table, and what every stage shares. Each
-// stage's own code lives in DonutView_<Stage>.cpp.
+// The donut kitchen's look, its stage table and what its stages share. Each stage is an object
+// of its own, in <Name>Stage.h and .cpp.
 #include "game/kitchens/donut/DonutView.h"
 
 #include "engine/Actions.h"
@@ -7,6 +7,13 @@
 #include "game/EffectHelpers.h"
 #include "game/GlobalVariables.h"
 #include "game/kitchen/Hand_Indication.h"
+#include "game/kitchens/donut/BatterStage.h"
+#include "game/kitchens/donut/CreamStage.h"
+#include "game/kitchens/donut/DecoratingStage.h"
+#include "game/kitchens/donut/DoughStage.h"
+#include "game/kitchens/donut/FruitCreamStage.h"
+#include "game/kitchens/donut/FruitStage.h"
+#include "game/kitchens/donut/FryingStage.h"
 
 using namespace eng;
 
@@ -33,7 +40,6 @@ KitchenLook kitchenLook() {
           .finaleLine = "yummy_donuts.mp3"};
 }
 
-
 Rect worldBox(const Node* n) {
   return n->parent() ? n->parent()->nodeToWorldTransform().applyRect(n->boundingBox()) : n->boundingBox();
 }
@@ -44,19 +50,13 @@ Rect worldBox(const Node* n) {
 DonutView::DonutView() : KitchenFrame(kitchenLook()) {
   using D = DonutView;
   declareStages<D>({
-      {.stage = 1, .build = &D::buildBatter, .began = &D::batterBegan, .moved = &D::batterMoved,
-       .ended = &D::batterEnded, .hint = &D::batterHint, .next = Advance::Direct},
-      {.stage = 2, .build = &D::buildDough, .began = &D::doughBegan, .moved = &D::doughMoved,
-       .ended = &D::doughEnded, .hint = &D::doughHint, .next = Advance::Loading},
-      {.stage = 3, .build = &D::buildFrying, .began = &D::fryingBegan, .moved = &D::fryingMoved,
-       .ended = &D::fryingEnded, .hint = &D::fryingHint, .next = Advance::Direct},
-      {.stage = 4, .build = &D::buildFruit, .began = &D::fruitBegan, .moved = &D::fruitMoved,
-       .ended = &D::fruitEnded, .hint = &D::fruitHint, .next = Advance::Direct},
-      {.stage = 5, .build = &D::buildFruitCream, .began = &D::fruitCreamBegan, .moved = &D::fruitCreamMoved,
-       .ended = &D::fruitCreamEnded, .hint = &D::fruitCreamHint, .next = Advance::Loading},
-      {.stage = 6, .build = &D::buildCream, .began = &D::creamBegan, .moved = &D::creamMoved,
-       .ended = &D::creamEnded, .hint = &D::creamHint, .next = Advance::Direct},
-      {.stage = 7, .build = &D::buildDecorating, .began = &D::decoratingBegan, .next = Advance::None},
+      {.stage = 1, .object = stageObject<donut::BatterStage>, .next = Advance::Direct},
+      {.stage = 2, .object = stageObject<donut::DoughStage>, .next = Advance::Loading},
+      {.stage = 3, .object = stageObject<donut::FryingStage>, .next = Advance::Direct},
+      {.stage = 4, .object = stageObject<donut::FruitStage>, .next = Advance::Direct},
+      {.stage = 5, .object = stageObject<donut::FruitCreamStage>, .next = Advance::Loading},
+      {.stage = 6, .object = stageObject<donut::CreamStage>, .next = Advance::Direct},
+      {.stage = 7, .object = stageObject<donut::DecoratingStage>, .next = Advance::None},
   });
 }
 

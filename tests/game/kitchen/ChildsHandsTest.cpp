@@ -78,7 +78,7 @@ TEST(ChildsHands, LeavingTheDonutKitchenWhileTheRingCutterComesRunsNothingOfItsS
   k.press({1196, 170});
   k.wiggle({680, 244}, {750, 244}, 200);
   k.lift({680, 244});
-  ASSERT_EQ(k.view->dough().rollingPin->opacity(), DonutView::kUsed) << "the dough was never rolled flat";
+  ASSERT_EQ(k.stage<donut::DoughStage>().rollingPin->opacity(), DonutView::kUsed) << "the dough was never rolled flat";
   leaveThroughTheMenu(k.h);
   EXPECT_TRUE(k.h.waitForScreen("Level_Screen", 2));
   k.h.advance(1);
@@ -150,19 +150,19 @@ TEST(ChildsHands, TheScissorsCutThePacketOnceAndTheWhiskStillComes) {
   constexpr Vec2 kBowl{660, 272}, kScissorsHome{276, 254}, kPacketCorner{650, 404};
   for (int tool = 1; tool <= 4; ++tool) {
     k.waitForTool(tool);
-    k.dragTo(DonutView::kToolHome[static_cast<size_t>(tool - 1)], kBowl);
+    k.dragTo(donut::BatterStage::kToolHome[static_cast<size_t>(tool - 1)], kBowl);
   }
   k.h.advance(1.05);  // the scissors come in
   const int cutsBefore = k.played("Tool Entry & Exit 1.mp3");
   k.dragTo(kScissorsHome, kPacketCorner);
   for (double wait : {0.1, 0.3, 0.3}) {
     k.h.advance(wait);
-    k.dragTo(k.at(k.view->batter().scissors), kPacketCorner);
+    k.dragTo(k.at(k.stage<donut::BatterStage>().scissors), kPacketCorner);
   }
   EXPECT_EQ(k.played("Tool Entry & Exit 1.mp3"), cutsBefore + 1) << "the packet was cut again";
   k.waitForTool(5);
   EXPECT_EQ(k.view->tools().currentNumber(), 5);
-  k.dragTo(DonutView::kToolHome[4], kBowl);
+  k.dragTo(donut::BatterStage::kToolHome[4], kBowl);
   k.waitForTool(6);
 }
 

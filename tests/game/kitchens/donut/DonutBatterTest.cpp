@@ -17,8 +17,8 @@ constexpr Vec2 kAboveA{620, 700}, kAboveB{700, 700};
 
 struct Batter : Donut {
   Batter() : Donut(1) {}
-  const DonutView::BatterStage& s() const { return view->batter(); }
-  Vec2 home(int tool) const { return DonutView::kToolHome[static_cast<size_t>(tool - 1)]; }
+  const donut::BatterStage::View& s() const { return stage<donut::BatterStage>(); }
+  Vec2 home(int tool) const { return donut::BatterStage::kToolHome[static_cast<size_t>(tool - 1)]; }
   // Tools 1 to `last` into the bowl (the packet cut open), each waited for.
   void pourUpTo(int last) {
     for (int tool = 1; tool <= last; ++tool) {
@@ -41,7 +41,7 @@ TEST(DonutBatter, OnlyTheFirstToolIsReachableAtTheStart) {
   k.h.advance(0.5);
   k.h.tap(k.home(2));
   EXPECT_EQ(k.played("tap button.mp3"), 0);
-  EXPECT_FALSE(k.view->toolDragging());
+  EXPECT_FALSE(k.s().toolDragging);
   for (int tool = 2; tool <= 6; ++tool)
     EXPECT_GT(k.s().thumbs[static_cast<size_t>(tool - 1)]->boundingBox().minX(), 1400) << "tool " << tool;
 
@@ -50,8 +50,8 @@ TEST(DonutBatter, OnlyTheFirstToolIsReachableAtTheStart) {
   EXPECT_EQ(k.played("Tool Entry & Exit 1.mp3"), 1);
   EXPECT_TRUE(k.handShown());
   k.press(k.home(1));
-  EXPECT_TRUE(k.view->toolDragging());
-  EXPECT_EQ(k.view->selectedTool(), 1);
+  EXPECT_TRUE(k.s().toolDragging);
+  EXPECT_EQ(k.s().selectedTool, 1);
   EXPECT_FALSE(k.handShown());
 }
 
@@ -67,7 +67,7 @@ TEST(DonutBatter, EachToolGoesIntoTheBowlAndTheNextOneComesIn) {
     SCOPED_TRACE("tool " + std::to_string(p.tool));
     k.waitForTool(p.tool);
     k.dragTo(k.home(p.tool), kBowl);
-    EXPECT_FALSE(k.view->toolDragging());
+    EXPECT_FALSE(k.s().toolDragging);
     EXPECT_EQ(k.played(p.sound), 1);
     Sprite* item = k.s().bowlItems[static_cast<size_t>(p.tool - 1)];
     EXPECT_FLOAT_EQ(item->scale(), 0);
@@ -146,22 +146,22 @@ TEST(DonutBatter, TheWhiskKeepsItsCountWhenLiftedAndTheBatterChangesAtEachStep) 
     // Each stretch with the finger lifted in between, and some moves above the bowl that count nothing.
     k.press(k.home(6));
     k.wiggle(kAboveA, kAboveB, 20);
-    EXPECT_EQ(k.view->moveCount(), made);
+    EXPECT_EQ(k.s().stirs, made);
     k.wiggle(kStirA, kStirB, st.moves - made);
     made = st.moves;
     EXPECT_EQ(mix->picture(), st.picture);
     if (made < 600) {
-      EXPECT_EQ(k.view->moveCount(), made);
+      EXPECT_EQ(k.s().stirs, made);
       k.lift(kStirA);
       EXPECT_EQ(k.s().thumbs[5]->position(), k.home(6));
-      EXPECT_EQ(k.view->moveCount(), made) << "lifting the whisk lost the stirring";
+      EXPECT_EQ(k.s().stirs, made) << "lifting the whisk lost the stirring";
     }
     if (made == 100) {
       for (int i = 1; i < 5; ++i) EXPECT_FALSE(k.s().bowlItems[static_cast<size_t>(i)]->isVisible());
     }
   }
-  EXPECT_EQ(k.view->moveCount(), 0);
-  EXPECT_FALSE(k.view->toolDragging());
+  EXPECT_EQ(k.s().stirs, 0);
+  EXPECT_FALSE(k.s().toolDragging);
   EXPECT_TRUE(k.nextShown());
   EXPECT_TRUE(k.view->nextButton()->isRunningAction());
   // The stirring sound plays at most once a second.

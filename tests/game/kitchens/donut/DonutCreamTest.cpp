@@ -17,7 +17,7 @@ constexpr Vec2 kFirstDonut{590, 542}, kSecondDonut{790, 536};
 
 struct Filling : Donut {
   explicit Filling(int fruit = 2) : Donut(6, fruit) {}
-  const DonutView::CreamStage& s() const { return view->cream(); }
+  const donut::CreamStage::View& s() const { return stage<donut::CreamStage>(); }
   void spoonful() {
     dragTo(kSpoonHome, kGlass);
     h.advance(3.05);  // the touch pause of a spoonful
@@ -53,11 +53,11 @@ TEST(DonutCream, TwoSpoonfulsFillTheConeByHalvesInTheFruitsColour) {
   k.spoonful();
   EXPECT_FLOAT_EQ(k.s().coneCream->scaleY(), 1.0f);
   EXPECT_EQ(k.s().spoon->opacity(), DonutView::kUsed);
-  EXPECT_EQ(k.view->moveCount(), 2);
+  EXPECT_EQ(k.s().spoonfuls, 2);
   // No third spoonful: the spoon has gone with the bowl.
   k.h.advance(1);
   k.dragTo(kSpoonHome, kGlass);
-  EXPECT_EQ(k.view->moveCount(), 2);
+  EXPECT_EQ(k.s().spoonfuls, 2);
   EXPECT_FLOAT_EQ(k.s().coneCream->scaleY(), 1.0f);
 }
 
@@ -98,26 +98,26 @@ TEST(DonutCream, TheRingGoesOnTheConeAndTheLiftedConePipesOntoEachDonut) {
 
   k.h.tap(kGlass);  // lifts the cone out; the plate comes in
   k.h.tap(kFirstDonut);  // while it rises a tap pipes nothing
-  EXPECT_EQ(k.view->creamedCount(), 0);
+  EXPECT_EQ(k.s().creamed, 0);
   k.h.advance(1.7);
   EXPECT_EQ(k.s().plate->position(), Vec2(692, 230));
   EXPECT_TRUE(k.handShown());
   k.h.tap(kFirstDonut);
-  EXPECT_EQ(k.view->creamedCount(), 1);
+  EXPECT_EQ(k.s().creamed, 1);
   EXPECT_TRUE(k.s().pipeParticles->isActive());
   EXPECT_EQ(k.s().pipeParticles->startColor().b, 1.0f);
   k.h.tap(kFirstDonut);  // during the squeeze: nothing
-  EXPECT_EQ(k.view->creamedCount(), 1);
+  EXPECT_EQ(k.s().creamed, 1);
   k.h.advance(2.6);
   EXPECT_EQ(k.s().donutCreams[0]->opacity(), 255);
   EXPECT_EQ(k.s().donutCreams[1]->opacity(), 0);
   k.h.advance(0.9);
   k.h.tap(kSecondDonut);
-  EXPECT_EQ(k.view->creamedCount(), 2);
+  EXPECT_EQ(k.s().creamed, 2);
   EXPECT_FALSE(k.nextShown());
   k.h.advance(3.5);
   EXPECT_EQ(k.s().donutCreams[1]->opacity(), 255);
   EXPECT_TRUE(k.nextShown());
   k.h.tap(kSecondDonut + Vec2{1200, 0});  // the cone has left: nothing more
-  EXPECT_EQ(k.view->creamedCount(), 2);
+  EXPECT_EQ(k.s().creamed, 2);
 }

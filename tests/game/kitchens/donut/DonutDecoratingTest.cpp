@@ -15,7 +15,7 @@ constexpr Vec2 kClose{1356, 603};
 
 struct Decorating : Donut {
   Decorating() : Donut(7) {}
-  const DonutView::DecoratingStage& s() const { return view->decorating(); }
+  const donut::DecoratingStage::View& s() const { return stage<donut::DecoratingStage>(); }
   void open(int category) {
     h.tap(kCategoryAt[category - 1]);
     h.advance(2.05);  // the panels have swapped and the list has scrolled to its top
@@ -51,7 +51,7 @@ TEST(DonutDecorating, OnlyCategoriesTwoAndThreeTogetherCompleteTheLevel) {
     Decorating k;
     EXPECT_FALSE(k.handShown());
     for (int cat : c.categories) k.decorate(cat, 2);
-    EXPECT_EQ(k.view->levelCompleted(), c.completes);
+    EXPECT_EQ(k.s().levelCompleted, c.completes);
     EXPECT_EQ(whichLevel, c.completes ? 4 : 3);
     EXPECT_EQ(isShoppingView, c.completes);
     EXPECT_EQ(k.view->panel()->nextButton()->isVisible(), c.completes);
@@ -69,7 +69,7 @@ TEST(DonutDecorating, ALaterChangeOfDecorationDoesNotAdvanceTheLevelAgain) {
   k.decorate(2, 1);
   k.open(3);
   k.choose(3);
-  ASSERT_TRUE(k.view->levelCompleted());
+  ASSERT_TRUE(k.s().levelCompleted);
   EXPECT_EQ(whichLevel, 4);
   EXPECT_TRUE(k.view->panel()->nextButton()->isRunningAction());
   k.choose(1);

@@ -15,7 +15,7 @@ constexpr Vec2 kTray{232, 244};
 
 struct Dough : Donut {
   Dough() : Donut(2) {}
-  const DonutView::DoughStage& s() const { return view->dough(); }
+  const donut::DoughStage::View& s() const { return stage<donut::DoughStage>(); }
   void rollFlat() {
     press(kPinHome);
     wiggle(kOnDoughA, kOnDoughB, 200);
@@ -41,9 +41,9 @@ TEST(DonutDough, RollingCountsOnlyWhileThePinTouchesTheDough) {
   k.h.advance(0.1);
   EXPECT_TRUE(k.handShown());
   k.press(kPinHome);
-  EXPECT_TRUE(k.view->toolDragging());
+  EXPECT_TRUE(k.s().pinHeld);
   k.wiggle(kOffDoughA, kOffDoughB, 60);
-  EXPECT_EQ(k.view->moveCount(), 0);
+  EXPECT_EQ(k.s().moves, 0);
   EXPECT_EQ(k.played("reset_sfx.mp3"), 0);
   int made = 0;
   for (const Step& st : steps) {
@@ -51,13 +51,13 @@ TEST(DonutDough, RollingCountsOnlyWhileThePinTouchesTheDough) {
     k.wiggle(kOnDoughA, kOnDoughB, st.counted - made);
     made = st.counted;
     k.wiggle(kOffDoughA, kOffDoughB, 4);  // off the dough again: nothing counts
-    EXPECT_EQ(k.view->moveCount(), made);
+    EXPECT_EQ(k.s().moves, made);
     EXPECT_EQ(k.s().doughSheet->picture(), st.picture);
   }
   k.wiggle(kOnDoughA, kOnDoughB, 1);
   EXPECT_EQ(k.s().doughSheet->picture(), "DonutView_GoynuAnim5.png");
-  EXPECT_EQ(k.view->moveCount(), 0);
-  EXPECT_FALSE(k.view->toolDragging());
+  EXPECT_EQ(k.s().moves, 0);
+  EXPECT_FALSE(k.s().pinHeld);
   EXPECT_EQ(k.s().rollingPin->opacity(), DonutView::kUsed);
   EXPECT_GE(k.played("reset_sfx.mp3"), 2);
   k.lift(kOnDoughA);
@@ -75,7 +75,7 @@ TEST(DonutDough, ThePinReleasedGoesHomeAndKeepsItsCount) {
   k.lift(kOnDoughA);
   EXPECT_EQ(k.s().rollingPin->position(), kPinHome);
   EXPECT_TRUE(k.handShown());
-  EXPECT_EQ(k.view->moveCount(), 30);
+  EXPECT_EQ(k.s().moves, 30);
 }
 
 TEST(DonutDough, TheCutterCutsRingOneThenTwoThenThreeWhereverItTouchesTheDough) {
@@ -87,7 +87,7 @@ TEST(DonutDough, TheCutterCutsRingOneThenTwoThenThreeWhereverItTouchesTheDough) 
     SCOPED_TRACE("cut " + std::to_string(ring + 1));
     // Before the last cut the cut rings cannot be lifted.
     k.press(kRingAt[0]);
-    EXPECT_FALSE(k.view->ringCarrying());
+    EXPECT_FALSE(k.s().ringCarrying);
     k.lift(kRingAt[0]);
     k.dragTo(kCutterHome, touches[ring]);
     EXPECT_EQ(k.s().ringCutter->position(), kRingAt[ring]);
@@ -118,8 +118,8 @@ TEST(DonutDough, TheThreeRingsGoOntoTheTrayAndTheNextButtonShows) {
     EXPECT_FALSE(k.s().ringCuts[static_cast<size_t>(ring)]->isVisible()) << ring;
   }
   EXPECT_TRUE(k.nextShown());
-  EXPECT_EQ(k.view->moveCount(), 0);
+  EXPECT_EQ(k.s().moves, 0);
   // A ring already on the tray cannot be taken again.
   k.press(kRingAt[0]);
-  EXPECT_FALSE(k.view->ringCarrying());
+  EXPECT_FALSE(k.s().ringCarrying);
 }

@@ -16,7 +16,7 @@ constexpr Vec2 kTray{232, 244};
 
 struct Frying : Donut {
   Frying() : Donut(3) { h.advance(1.3); }  // the tray has come in
-  const DonutView::FryingStage& s() const { return view->frying(); }
+  const donut::FryingStage::View& s() const { return stage<donut::FryingStage>(); }
   void fillBasket() {
     for (Vec2 at : kOnTray) dragTo(at, kBasket);
   }
@@ -35,10 +35,10 @@ TEST(DonutFrying, EachRawRingTakesItsBasketPlaceOnce) {
   EXPECT_EQ(k.s().basketDonuts[1]->tag(), 1);
   EXPECT_TRUE(k.s().basketDonuts[1]->isVisible());
   EXPECT_FALSE(k.s().basketDonuts[0]->isVisible());
-  EXPECT_EQ(k.view->moveCount(), 1);
+  EXPECT_EQ(k.s().moves, 1);
   // The same ring again: its tray place is empty and answers nothing.
   k.dragTo(kOnTray[1], kBasket);
-  EXPECT_EQ(k.view->moveCount(), 1);
+  EXPECT_EQ(k.s().moves, 1);
   EXPECT_NE(k.s().basketDonuts[0]->tag(), 1);
   // Dropped beside the basket, a ring goes back to the tray.
   k.dragTo(kOnTray[0], {400, 650});
@@ -47,7 +47,7 @@ TEST(DonutFrying, EachRawRingTakesItsBasketPlaceOnce) {
   EXPECT_EQ(k.s().basket->opacity(), DonutView::kUsed);
   k.dragTo(kOnTray[0], kBasket);
   k.dragTo(kOnTray[2], kBasket);
-  EXPECT_EQ(k.view->moveCount(), 0);
+  EXPECT_EQ(k.s().moves, 0);
   EXPECT_EQ(k.s().basket->opacity(), DonutView::kReady);
   EXPECT_TRUE(k.handShown());
 }
@@ -101,16 +101,16 @@ TEST(DonutFrying, TheFriedDonutsComeOutOnlyAfterTheStoveIsOffAndTheBasketHasRise
   const Vec2 lowered[3] = {kInBasket[0] - Vec2{0, 130}, kInBasket[1] - Vec2{0, 130}, kInBasket[2] - Vec2{0, 130}};
   k.h.advance(1);
   k.press(lowered[0]);  // while frying
-  EXPECT_FALSE(k.view->scissorsDragging());
+  EXPECT_FALSE(k.s().carryingFried);
   k.lift(lowered[0]);
   k.h.advance(2.6);
   k.h.tap(kStoveButton);
   k.h.advance(0.5);
   k.press(kInBasket[0] - Vec2{0, 65});  // the basket is on its way up
-  EXPECT_FALSE(k.view->scissorsDragging());
+  EXPECT_FALSE(k.s().carryingFried);
   k.lift(kInBasket[0] - Vec2{0, 65});
   k.h.advance(0.55);
-  EXPECT_TRUE(k.view->friedReady());
+  EXPECT_TRUE(k.s().fried);
   for (Sprite* donut : k.s().basketDonuts) EXPECT_EQ(donut->picture(), "DonutViewDonut3.png");
   for (Sprite* p : k.s().progress) EXPECT_FALSE(p->isVisible());
   EXPECT_TRUE(k.handShown());

@@ -6,7 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "game/kitchens/donut/BatterStage.h"
+#include "game/kitchens/donut/CreamStage.h"
+#include "game/kitchens/donut/DecoratingStage.h"
 #include "game/kitchens/donut/DonutView.h"
+#include "game/kitchens/donut/DoughStage.h"
+#include "game/kitchens/donut/FruitCreamStage.h"
+#include "game/kitchens/donut/FruitStage.h"
+#include "game/kitchens/donut/FryingStage.h"
 #include "game/GlobalVariables.h"
 #include "tests/support/KitchenHarness.h"
 
@@ -20,6 +27,11 @@ struct Donut : testing_support::KitchenHarness<DonutView> {
     FruitId = fruit;
     DonutSubView = stage;
     open();
+  }
+  // What the stage of class S shows, and how far it has come.
+  template <class S>
+  const typename S::View& stage() const {
+    return view->stageOf<S>()->view();
   }
 
   // Steps until tool n of the stage's tool flow has come in and can be taken (stages 1 and 5).

@@ -1,15 +1,17 @@
-// Stage 4 of the donut kitchen: a fruit is chosen from the two-page panel on the right (it
-// decides the cream's pictures later on), then the knife cuts it into its pieces, one drag per
-// cut.
+// The donut kitchen's fruit stage (FruitStage.h).
+#include "game/kitchens/donut/FruitStage.h"
+
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/EaseActions.h"
 #include "engine/Log.h"
-#include "game/kitchens/donut/DonutView.h"
 #include "game/EffectHelpers.h"
 #include "game/GlobalVariables.h"
+#include "game/kitchens/donut/DonutView.h"
 
 using namespace eng;
+
+namespace donut {
 
 namespace {
 constexpr Vec2 kPanelAt{1298, 358};
@@ -60,16 +62,17 @@ const CutLook* cutLook(int fruit, int cut) {
 }
 }  // namespace
 
-int DonutView::cutsFor(int fruit) {
+int FruitStage::cutsFor(int fruit) {
   int cuts = 0;
   for (const CutLook& c : kCuts) cuts += c.fruit == fruit;
   return cuts;
 }
 
-void DonutView::buildFruit() {
-  FruitStage& s = fruit_;
-  createSprite(this, "DonutView_Board.png", {714, 226}, 1, 1, 0);
-  s.panel = createSprite(this, "DonutView_FruitPanel.png", kPanelAt, 1, 1, 0);
+void FruitStage::build() {
+  DonutView& k = kitchen();
+  View& s = view_;
+  createSprite(&k, "DonutView_Board.png", {714, 226}, 1, 1, 0);
+  s.panel = createSprite(&k, "DonutView_FruitPanel.png", kPanelAt, 1, 1, 0);
   s.arrowUp = createSprite(s.panel, "DonutView_PanelArrowUp.png", {78, 488}, 1, 1, 0);
   s.arrowUp->setOpacity(kArrowOff);
   s.arrowDown = createSprite(s.panel, "DonutView_PanelArrowDown.png", {78, 34}, 1, 1, 0);
@@ -79,115 +82,118 @@ void DonutView::buildFruit() {
   }
   for (int f = 1; f <= 5; ++f) {
     const FruitLook& look = kFruits[f - 1];
-    for (int k = 1; k <= look.pieces; ++k) {
-      Sprite* piece = createSprite(this, format("DonutView_CuttingFruit%d_%d.png", f, k), look.at, 0, 0, look.z[k - 1]);
+    for (int p = 1; p <= look.pieces; ++p) {
+      Sprite* piece = createSprite(&k, format("DonutView_CuttingFruit%d_%d.png", f, p), look.at, 0, 0, look.z[p - 1]);
       s.pieces[f - 1].push_back(piece);
     }
   }
   s.pieces[2][1]->setOpacity(0);  // the cut strawberry shows only once it is cut
-  s.knife = createSprite(this, "DonutView_ToolThumb4_4.png", kKnifeBelow, 1, 1, 0);
+  s.knife = createSprite(&k, "DonutView_ToolThumb4_4.png", kKnifeBelow, 1, 1, 0);
   s.knife->setRotation(-40);
-  moveCount_ = 0;  // the panel's page
+  s.page = 0;
 }
 
-void DonutView::fruitHint(int kind) {
-  if (kind == 1) pointHand(fruit_.knife->position(), kCutPoint);
+void FruitStage::hint(int kind) {
+  if (kind == 1) kitchen().pointHand(view_.knife->position(), kCutPoint);
 }
 
-void DonutView::fruitBegan(Vec2 point) {
-  FruitStage& s = fruit_;
-  if (touches(s.arrowDown, point) && !s.arrowDown->isRunningAction() && available(s.arrowDown)) {
+void FruitStage::began(Vec2 point) {
+  DonutView& k = kitchen();
+  View& s = view_;
+  if (k.touches(s.arrowDown, point) && !s.arrowDown->isRunningAction() && DonutView::available(s.arrowDown)) {
     turnPage(+1);
-  } else if (touches(s.arrowUp, point) && !s.arrowUp->isRunningAction() && available(s.arrowUp)) {
+  } else if (k.touches(s.arrowUp, point) && !s.arrowUp->isRunningAction() && DonutView::available(s.arrowUp)) {
     turnPage(-1);
   }
   for (int f = 1; f <= 5; ++f) {
     Sprite* icon = s.icons[static_cast<size_t>(f - 1)];
     // An icon of the other page is at scale 0: it has no box to touch.
-    if (icon->scale() > 0 && touches(icon, point) && !icon->isRunningAction()) {
+    if (icon->scale() > 0 && k.touches(icon, point) && !icon->isRunningAction()) {
       chooseFruit(f);
       return;
     }
   }
-  if (touches(s.knife, point) && available(s.knife) && !s.knife->isRunningAction()) {
+  if (k.touches(s.knife, point) && DonutView::available(s.knife) && !s.knife->isRunningAction()) {
     TapSound();
-    toolDragging_ = true;
-    hideHint();
+    s.knifeHeld = true;
+    k.hideHint();
   }
 }
 
-void DonutView::turnPage(int by) {
-  FruitStage& s = fruit_;
+void FruitStage::turnPage(int by) {
+  View& s = view_;
   Sprite* arrow = by > 0 ? s.arrowDown : s.arrowUp;
   TapSound();
   arrow->runAction(Sequence::create(ScaleTo::create(0.2, 0.85f), ScaleTo::create(0.2, 1.0f)));
-  const int was = moveCount_;
-  moveCount_ += by;
+  const int was = s.page;
+  s.page += by;
   if (by > 0 && was == 0) {
     s.arrowDown->setOpacity(kArrowOff);
-    s.arrowUp->setOpacity(kReady);
+    s.arrowUp->setOpacity(DonutView::kReady);
     for (int f = 0; f < 3; ++f) s.icons[f]->setScale(0);
     for (int f = 3; f < 5; ++f) s.icons[f]->runAction(ScaleTo::create(0.2, 1.0f));
   } else if (by < 0 && was == 1) {
     s.arrowUp->setOpacity(kArrowOff);
-    s.arrowDown->setOpacity(kReady);
+    s.arrowDown->setOpacity(DonutView::kReady);
     for (int f = 3; f < 5; ++f) s.icons[f]->setScale(0);
     for (int f = 0; f < 3; ++f) s.icons[f]->runAction(ScaleTo::create(0.2, 1.0f));
   }
 }
 
-void DonutView::chooseFruit(int fruitId) {
-  FruitStage& s = fruit_;
+void FruitStage::chooseFruit(int fruitId) {
+  DonutView& k = kitchen();
+  View& s = view_;
   FruitId = fruitId;
   TapSound();
   s.icons[static_cast<size_t>(fruitId - 1)]->runAction(Sequence::create(ScaleTo::create(0.2, 0.85f), ScaleTo::create(0.2, 1.0f)));
   for (Sprite* piece : s.pieces[static_cast<size_t>(fruitId - 1)]) piece->setScale(1);
   s.panel->runAction(EaseExponentialIn::create(MoveBy::create(0.7, {800, 0})));
-  lockTouches(1.5f);
+  k.lockTouches(1.5f);
   s.knife->runAction(Sequence::create(DelayTime::create(0.5), MoveTo::create(1, kKnifeHome),
-                                      CallFunc::create([this] { ShowHint(1); })));
+                                      CallFunc::create([this] { kitchen().ShowHint(1); })));
 }
 
-void DonutView::fruitMoved(Vec2 point) {
-  if (!toolDragging_) return;
-  Sprite* knife = fruit_.knife;
+void FruitStage::moved(Vec2 point) {
+  if (!view_.knifeHeld) return;
+  Sprite* knife = view_.knife;
   knife->setPosition(point);
   knife->setLocalZOrder(5);
   // The cut point must be under the knife, whichever fruit lies there.
   if (knife->boundingBox().containsPoint(kCutPoint)) cutFruit();
 }
 
-void DonutView::cutFruit() {
-  FruitStage& s = fruit_;
-  const CutLook* c = cutLook(FruitId, cutCount_ + 1);
+void FruitStage::cutFruit() {
+  DonutView& k = kitchen();
+  View& s = view_;
+  const CutLook* c = cutLook(FruitId, s.cuts + 1);
   if (!c) return;
-  toolDragging_ = false;
-  ++cutCount_;
+  s.knifeHeld = false;
+  ++s.cuts;
   Audio::instance().playEffect("knife.mp3");
   Sprite* knife = s.knife;
   knife->setPosition(c->knifeAt);
   knife->setLocalZOrder(c->knifeZ);
-  const bool last = cutCount_ == cutsFor(FruitId);
+  const bool last = s.cuts == cutsFor(FruitId);
   std::vector<Sprite*>& pieces = s.pieces[static_cast<size_t>(FruitId - 1)];
   // The strawberry shows its halves once the knife is back.
   auto knifeBack = CallFunc::create([halves = FruitId == 3, &pieces] {
     if (halves) {
-      pieces[1]->setOpacity(kReady);
+      pieces[1]->setOpacity(DonutView::kReady);
       pieces[0]->setOpacity(0);
     }
   });
   if (last) {
     // The fruit is done: the knife can no longer be taken; 2 s after the cut it goes away.
-    knife->setOpacity(kUsed);
+    knife->setOpacity(DonutView::kUsed);
     knife->runAction(Sequence::create(MoveBy::create(1, {30, -c->stroke}), DelayTime::create(0.3),
                                       MoveTo::create(0.3, kKnifeHome), std::move(knifeBack), DelayTime::create(0.4),
                                       MoveTo::create(1, kKnifeGone)));
-    showNextButton();
+    k.showNextButton();
   } else {
     // Back home, the hand shows the next cut.
     knife->runAction(Sequence::create(MoveBy::create(1, {30, -c->stroke}), DelayTime::create(0.3),
                                       MoveTo::create(0.3, kKnifeHome), std::move(knifeBack),
-                                      CallFunc::create([this] { ShowHint(1); })));
+                                      CallFunc::create([this] { kitchen().ShowHint(1); })));
   }
   for (const PieceStep& step : c->steps) {
     if (step.piece < 1) continue;
@@ -197,9 +203,11 @@ void DonutView::cutFruit() {
   }
 }
 
-void DonutView::fruitEnded(Vec2) {
-  if (!toolDragging_) return;
-  fruit_.knife->setPosition(kKnifeHome);
-  ShowHint(1);
-  toolDragging_ = false;
+void FruitStage::ended(Vec2) {
+  if (!view_.knifeHeld) return;
+  view_.knife->setPosition(kKnifeHome);
+  kitchen().ShowHint(1);
+  view_.knifeHeld = false;
 }
+
+}  // namespace donut
