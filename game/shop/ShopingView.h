@@ -7,41 +7,40 @@
 //
 // The shop is three screens wide, in one scrolling container: the shelves (container x 0), the
 // vegetable table (x -1400) and the checkout counter (x -2350). The shopper stays on the layer.
-// The parts live in ShopingView.cpp (building, the bubble, the hint, touch dispatch),
-// ShopingView_ShoppingList.cpp (the random list), ShopingView_Trolley.cpp (picks and drops into
-// the trolley, the walks) and ShopingView_Checkout.cpp (the counter, scanning, buying, bagging,
-// the end).
+// Its two stages are objects of their own in namespace shop: ShoppingStage (ShoppingStage.h:
+// the wishes in the bubble, the shelves and the vegetable table, drops into the trolley, the
+// walks; its random list in ShoppingList.h) and CheckoutStage (CheckoutStage.h: the counter,
+// scanning, buying, bagging, the end). The whole shop stands from the start: the frame builds
+// the shopping, the stage the shop opens on, then the shop builds the counter, the shopper and
+// the carried copy (init). The last vegetable dropped into the trolley moves the shop to the
+// checkout at once, before the walk to the counter. This class keeps the look, the table and
+// what both stages use: the container, the shopper with the trolley and the bubble, the carried
+// copy and the hit tests.
 #include <array>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "game/kitchen/KitchenFrame.h"
-
-namespace eng {
-class Label;
-}
-
-// Every visit draws its list with the minimal-standard generator seeded from the wall clock
-// (microseconds since the epoch, truncated to 32 bits). A set value replaces that clock reading,
-// so tests and the runner's --seed get a repeatable list; nullopt goes back to the clock.
-void setShoppingClockSeedForTests(std::optional<unsigned> clockReading);
+#include "game/shop/ShoppingList.h"
 
 class ShopingView : public KitchenFrame {
  public:
   static eng::ScenePtr createScene() { return createSceneFor<ShopingView>(); }
   ShopingView();
+  bool init() override;
 
-  // Values of shopStage.
-  enum Stage { kNothingWanted = 0, kShelves = 1, kVegetables = 2, kCheckout = 3, kBagged = 4 };
+  // The stage numbers of the table.
+  static constexpr int kShopping = 1;
+  static constexpr int kCheckout = 2;
+
   static constexpr int kShelfKinds = 14;      // ids 1..14
   static constexpr int kVegetableKinds = 12;  // ids 1..12; in the trolley their tag is id + 100
   static constexpr int kVegetableTag = 100;
   static constexpr int kItemsPerSection = 3;
   static constexpr int kTrolleySlots = 6;
-  static constexpr int kBagSlots = 6;
   static constexpr eng::Vec2 kCharacterHome{362, 354};
-  static constexpr float kScanRadius = 100;
+  // Where the vegetable table and the checkout counter begin in the container.
+  static constexpr int kSectionWidth = 1400;
+  static constexpr int kCounterOriginX = 2350;
 
   // Picture names by item kind (no leading zeros) and by trolley tag.
   static std::string shelfPicture(int kind);       // shelf, bubble, drag, trolley, scanner, bag
@@ -50,76 +49,21 @@ class ShopingView : public KitchenFrame {
   static std::string vegPackedPicture(int kind);   // dragged, trolley, scanner, bag
   static std::string pictureOfTag(int tag);        // shelf kind, or vegetable kind + 100
 
-  // Fills the shelf and vegetable positions (container coordinates).
-  void itemPosSetUp();
-  // The next wanted item in the bubble, fitted to 85; the hand for a section's first item.
-  void charThinkItem();
-  // The hand: stage 1 shelf to trolley, 2 vegetable to trolley, 3 trolley to the conveyor.
-  void showHint(int stage);
-  // The end of shopping: stars fall, the panel's next button pulses.
-  void viewComplete();
-
-  // --- What the shop holds (tests, and the parts of this screen).
-  int shopStage() const { return shopStage_; }
-  int thinkIndex() const { return thinkIndex_; }
-  int pickedItemId() const { return pickedItemId_; }
-  const std::vector<int>& shelfItemIds() const { return shelfItemIds_; }
-  const std::vector<int>& vegItemIds() const { return vegItemIds_; }
+  // --- What the stages share.
+  // The scrolling container of the three sections (its children are in container coordinates).
   eng::Node* shopContainer() const { return shopContainer_; }
-  eng::Sprite* shelfItemSprite(int kind, int index) const { return shelfItemSprites_[kind - 1][index]; }
-  size_t shelfItemCount(int kind) const { return shelfItemSprites_[kind - 1].size(); }
-  eng::Sprite* vegItemSprite(int kind) const { return vegItemSprites_[kind - 1]; }
+  // The shopper, who carries the trolley and the thought bubble.
   eng::Sprite* shopCharacter() const { return shopCharacter_; }
-  eng::Sprite* trolleySlot(int index) const { return trolleySlots_[index]; }
+  // A place in the trolley (0..5): shown while an item lies there, its tag the item's.
+  eng::Sprite* trolleySlot(int index) const { return trolleySlots_[static_cast<size_t>(index)]; }
   eng::Sprite* thinkBubble() const { return thinkBubble_; }
-  eng::Sprite* thinkItem() const { return thinkItem_; }
+  eng::Sprite* thinkItem() const { return thinkItem_; }  // its tag is the wished kind
+  // The copy that follows the finger, parked at kParked while nothing is carried; its tag is
+  // the carried shelf or vegetable kind, or at the checkout the trolley place it came from.
   eng::Sprite* shopDragItem() const { return dragItem_; }
-  eng::Sprite* itemLayer() const { return itemLayer_; }
-  eng::Sprite* scanSpot() const { return scanSpot_; }
-  eng::Sprite* scannerLight() const { return scannerLight_; }
-  eng::Sprite* buyButton() const { return buyButton_; }
-  eng::Label* priceLabel() const { return priceLabel_; }
-  eng::Sprite* bagSlot(int index) const { return bagSlots_[index]; }
 
- protected:
-  void buildShop();
-  eng::Node* shopTableParent() override;
-  void touchBegan(eng::Vec2 point) override;
-  void touchMoved(eng::Vec2 point) override;
-  void touchEnded(eng::Vec2 point) override;
-
- private:
-  // Building (ShopingView.cpp, ShopingView_Checkout.cpp).
-  void buildShelves();
-  void buildVegetableTable();
-  void buildCounter();
-  void buildCharacter();
-  void drawShoppingList();
-
-  // The shelves and the vegetable table (ShopingView_Trolley.cpp).
-  void pickShelfItem();
-  void pickVegetable();
-  void dragIntoTrolley(bool vegetable);
-  void receiveInTrolley(eng::Sprite* slot, bool vegetable);
-  void afterTrolleyDrop(bool vegetable);
-  void walkToNextSection(bool afterVegetables);
-  void releaseShelfItem();
-  void releaseVegetable();
-  void putBackHeldShelfItem();
-
-  // The checkout (ShopingView_Checkout.cpp).
-  void checkoutBegan();
-  void checkoutMoved();
-  void checkoutEnded();
-  void scan();
-  void showPriceAndBuyButton();
-  void buy();
-
-  // Shared tests and places.
-  bool isShelvesOnScreen() const;
-  bool isVegetablesOnScreen() const;
-  // The touch point, converted into the sprite's parent's space, inside its box; and visible.
-  bool hits(const eng::Node* sprite) const;
+  // The point, converted into the sprite's parent's space, inside its box; and visible.
+  bool hits(const eng::Node* sprite, eng::Vec2 point) const;
   // The slot's box in the layer's space, so the drop zone lies over the drawn trolley whatever
   // the shopper picture's size and wherever the shopper stands.
   eng::Rect trolleySlotBoxInLayer(const eng::Sprite* slot) const;
@@ -128,18 +72,11 @@ class ShopingView : public KitchenFrame {
   eng::Vec2 inOverlay(const eng::Node* node) const;
   void parkDragItem();
 
-  int shopStage_ = kNothingWanted;
-  int sectionWidth_ = 1400;
-  int counterOriginX_ = 2350;
-  int thinkIndex_ = 0;
-  int pickedItemId_ = 0;
-  int pickedShelfIndex_ = 0;
-  std::vector<int> shelfItemIds_;
-  std::vector<int> vegItemIds_;
-  std::array<std::vector<eng::Vec2>, 30> shelfItemPositions_;  // index = kind - 1
-  std::array<std::vector<eng::Sprite*>, 30> shelfItemSprites_;
-  std::vector<eng::Vec2> vegItemPositions_;
-  std::vector<eng::Sprite*> vegItemSprites_;  // index = kind - 1
+ protected:
+  eng::Node* shopTableParent() override;
+
+ private:
+  void buildShopper();
 
   eng::Layer* shopContainer_ = nullptr;
   eng::Sprite* shopCharacter_ = nullptr;
@@ -147,11 +84,4 @@ class ShopingView : public KitchenFrame {
   eng::Sprite* thinkBubble_ = nullptr;
   eng::Sprite* thinkItem_ = nullptr;
   eng::Sprite* dragItem_ = nullptr;
-
-  eng::Sprite* itemLayer_ = nullptr;
-  eng::Sprite* scanSpot_ = nullptr;
-  eng::Sprite* scannerLight_ = nullptr;
-  eng::Sprite* buyButton_ = nullptr;
-  eng::Label* priceLabel_ = nullptr;
-  std::array<eng::Sprite*, kBagSlots> bagSlots_{};
 };

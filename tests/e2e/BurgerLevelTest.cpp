@@ -29,25 +29,17 @@ using testing_support::GameHarness;
 namespace {
 
 // Every screen the game showed, in order, with the burger stage it was built for.
-struct Visit {
-  std::string screen;
-  int stage;
-  bool operator==(const Visit&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Visit& v) { return os << v.screen << "(" << v.stage << ")"; }
-
-struct Recorder : testing_support::ScreenRecorder<Visit> {
+using Visit = testing_support::StageVisit;
+struct Recorder : testing_support::LevelRecorder {
   explicit Recorder(GameHarness& h)
-      : ScreenRecorder(h, [](const testing_support::Arrival& a) {
+      : LevelRecorder(h, "BurgerViewNew", [](const testing_support::Arrival& a) {
           return Visit{a.screen, a.screen == "BurgerViewNew" ? CountBurgerView : 0};
         }) {
     beforeEachFrameOn("BurgerViewNew", [this, &h] {
-      shoppingNextWhenTheKitchenWent = isShoppingView;
       for (int j = 1; j <= 6; ++j)
         if (h.findByPicture("BMake_S4_Meat_" + std::to_string(j) + ".png")) meatOnTheBun = std::to_string(j);
     });
   }
-  bool shoppingNextWhenTheKitchenWent = false;  // isShoppingView on the kitchen's last frame
   std::string meatOnTheBun;
 };
 

@@ -13,6 +13,7 @@
 #include "game/GlobalVariables.h"
 #include "game/kitchens/sweetcake/SweetCakeView.h"
 #include "tests/support/GameHarness.h"
+#include "tests/e2e/LevelPlaythrough.h"
 #include "tests/support/ScreenRecorder.h"
 
 using testing_support::GameHarness;
@@ -21,22 +22,11 @@ namespace {
 
 // Every screen the game showed, in order, with the sweet cake sub-view and whether a
 // transition brought it in.
-struct Visit {
-  std::string screen;
-  int subView;
-  bool transition;
-  bool operator==(const Visit&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Visit& v) {
-  return os << v.screen << "(" << v.subView << (v.transition ? ", through a transition)" : ")");
-}
-
-struct Recorder : testing_support::ScreenRecorder<Visit> {
+using Visit = testing_support::StageVisit;
+struct Recorder : testing_support::LevelRecorder {
   explicit Recorder(GameHarness& h)
-      : ScreenRecorder(h, [](const testing_support::Arrival& a) { return Visit{a.screen, SCV_WhichView, a.transition}; }) {
-    beforeEachFrameOn("SweetCakeView", [this] { shoppingNextWhenTheKitchenWent = isShoppingView; });
-  }
-  bool shoppingNextWhenTheKitchenWent = false;  // isShoppingView on the kitchen's last frame
+      : LevelRecorder(h, "SweetCakeView",
+                      [](const testing_support::Arrival& a) { return Visit{a.screen, SCV_WhichView, a.transition}; }) {}
 };
 
 // Names the game asked for that exist nowhere. The sound files are in Resources/ now, so
@@ -87,12 +77,9 @@ TEST(LevelOne, TheAutoplayPlaysButterOvenAndBatterIntoTheColouringStage) {
 }
 
 TEST(LevelOne, TheAutoplayPlaysTheLevelFromTheTitleScreenToTheNextShoppingTrip) {
-  for (const char* screen : {"MainScreen", "Level_Screen", "ShopingView", "LoadingScreen", "SweetCakeView"})
-    ASSERT_TRUE(autoplay::playerFor(screen)) << "no autoplay for " << screen;
   GameHarness h;
   Recorder rec{h};
-  autoplay::Driver driver([&] { rec.step(); });
-  autoplay::Result result = autoplay::run(driver, 1, 1);
+  autoplay::Result result = testing_support::playLevel(rec, 1, "SweetCakeView");
   ASSERT_TRUE(result.ok) << result.message;
   EXPECT_EQ(result.levelsFinished, 1);
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "engine/Director.h"
 #include "game/GlobalVariables.h"
 #include "tests/support/GameHarness.h"
+#include "tests/e2e/LevelPlaythrough.h"
 #include "tests/support/ScreenRecorder.h"
 
 using testing_support::GameHarness;
@@ -21,38 +21,23 @@ namespace {
 
 // Every screen the game showed from the supermarket on, with the donut stage counter and
 // whether a transition brought it in.
-struct Visit {
-  std::string screen;
-  int stage;
-  bool transition;
-  bool operator==(const Visit&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Visit& v) {
-  return os << v.screen << "(" << v.stage << (v.transition ? ", through a transition)" : ")");
-}
-
-struct Recorder : testing_support::ScreenRecorder<Visit> {
+using Visit = testing_support::StageVisit;
+struct Recorder : testing_support::LevelRecorder {
   explicit Recorder(GameHarness& h)
-      : ScreenRecorder(h, [this](const testing_support::Arrival& a) -> std::optional<Visit> {
+      : LevelRecorder(h, "DonutView", [this](const testing_support::Arrival& a) -> std::optional<Visit> {
           shopping = shopping || a.screen == "ShopingView";
           if (!shopping) return std::nullopt;
           return Visit{a.screen, DonutSubView, a.transition};
-        }) {
-    beforeEachFrameOn("DonutView", [this] { shoppingNextWhenTheKitchenWent = isShoppingView; });
-  }
+        }) {}
   bool shopping = false;  // from the supermarket on
-  bool shoppingNextWhenTheKitchenWent = false;
 };
 
 }  // namespace
 
 TEST(LevelThree, TheAutoplayPlaysTheDonutsFromTheTitleScreenToTheNextShoppingTrip) {
-  for (const char* screen : {"MainScreen", "Level_Screen", "ShopingView", "LoadingScreen", "DonutView"})
-    ASSERT_TRUE(autoplay::playerFor(screen)) << "no autoplay for " << screen;
   GameHarness h;
   Recorder rec{h};
-  autoplay::Driver driver([&] { rec.step(); });
-  autoplay::Result result = autoplay::run(driver, 3, 3);
+  autoplay::Result result = testing_support::playLevel(rec, 3, "DonutView");
   ASSERT_TRUE(result.ok) << result.message;
   EXPECT_EQ(result.levelsFinished, 1);
 

@@ -2,7 +2,6 @@
 // kitchen's seven stages to the next shopping trip.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "engine/Director.h"
 #include "game/GlobalVariables.h"
 #include "tests/support/GameHarness.h"
+#include "tests/e2e/LevelPlaythrough.h"
 #include "tests/support/ScreenRecorder.h"
 
 using testing_support::GameHarness;
@@ -19,34 +19,23 @@ using testing_support::GameHarness;
 namespace {
 
 // A screen the game showed, with the pizza kitchen's stage counter when it came in.
-struct Visit {
-  std::string screen;
-  int pizzaStage;
-  bool operator==(const Visit&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Visit& v) { return os << v.screen << "(" << v.pizzaStage << ")"; }
-
-struct Recorder : testing_support::ScreenRecorder<Visit> {
+using Visit = testing_support::StageVisit;
+struct Recorder : testing_support::LevelRecorder {
   explicit Recorder(GameHarness& h)
-      : ScreenRecorder(h, [](const testing_support::Arrival& a) { return Visit{a.screen, CountPizzaView}; }) {
+      : LevelRecorder(h, "PizzaView", [](const testing_support::Arrival& a) { return Visit{a.screen, CountPizzaView}; }) {
     beforeEachFrameOn("PizzaView", [this] {
-      shoppingNextWhenTheKitchenWent = isShoppingView;
       if (stagesSeen.empty() || stagesSeen.back() != CountPizzaView) stagesSeen.push_back(CountPizzaView);
     });
   }
   std::vector<int> stagesSeen;  // CountPizzaView whenever it changed in the kitchen
-  bool shoppingNextWhenTheKitchenWent = false;
 };
 
 }  // namespace
 
 TEST(LevelTwo, TheAutoplayPlaysThePizzaLevelFromTheTitleScreenToTheNextShoppingTrip) {
-  for (const char* screen : {"MainScreen", "Level_Screen", "ShopingView", "LoadingScreen", "PizzaView"})
-    ASSERT_TRUE(autoplay::playerFor(screen)) << "no autoplay for " << screen;
   GameHarness h;
   Recorder rec{h};
-  autoplay::Driver driver([&] { rec.step(); });
-  autoplay::Result result = autoplay::run(driver, 2, 2);
+  autoplay::Result result = testing_support::playLevel(rec, 2, "PizzaView");
   ASSERT_TRUE(result.ok) << result.message;
   EXPECT_EQ(result.levelsFinished, 1);
 

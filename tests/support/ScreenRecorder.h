@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Director.h"
+#include "game/GlobalVariables.h"
 #include "tests/support/GameHarness.h"
 
 namespace testing_support {
@@ -57,6 +59,31 @@ class ScreenRecorder {
   std::vector<std::pair<std::string, std::function<void()>>> watches_;
   std::uint64_t lastSerial_ = 0;
   bool transition_ = false;
+};
+
+// What a level's playthrough notes of a screen: its class, a kitchen's stage counter when it
+// came in, and, where the test asks, whether a transition brought it in.
+struct StageVisit {
+  StageVisit(std::string s, int n, std::optional<bool> t = std::nullopt) : screen(std::move(s)), stage(n), transition(t) {}
+  std::string screen;
+  int stage = 0;
+  std::optional<bool> transition;
+  bool operator==(const StageVisit&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& os, const StageVisit& v) {
+  os << v.screen << "(" << v.stage;
+  if (v.transition.value_or(false)) os << ", through a transition";
+  return os << ")";
+}
+
+// The recorder of a level's playthrough: its screens, and where the kitchen's completion panel
+// leads once the dish is done (isShoppingView on the kitchen's last frame).
+class LevelRecorder : public ScreenRecorder<StageVisit> {
+ public:
+  LevelRecorder(GameHarness& h, std::string kitchen, VisitOf visitOf) : ScreenRecorder(h, std::move(visitOf)) {
+    beforeEachFrameOn(std::move(kitchen), [this] { shoppingNextWhenTheKitchenWent = isShoppingView; });
+  }
+  bool shoppingNextWhenTheKitchenWent = false;
 };
 
 }  // namespace testing_support

@@ -10,6 +10,7 @@
 #include "game/GlobalVariables.h"
 #include "game/kitchen/Hand_Indication.h"
 #include "game/kitchen/KitchenFrame.h"
+#include "game/kitchen/KitchenStage.h"
 #include "game/screens/Level_Screen.h"
 #include "game/kitchen/ToolFlow.h"
 #include "tests/support/GameHarness.h"
@@ -28,24 +29,54 @@ constexpr Vec2 kBowlAt{690, 268};
 constexpr Vec2 kToolHome{1061, 246};
 constexpr Vec2 kBesideTheBowl{690, 650};
 
+class ToyKitchen;
+
 // Stage 1: one tool (a bowl that is its own use picture, like the cake kitchen's butter bowl)
-// poured into a bowl over 2 s; then the next button. Stage 2: nothing of its own.
+// poured into a bowl over 2 s; then the next button.
+class PouringStage : public KitchenStage<ToyKitchen> {
+ public:
+  struct View {
+    Sprite* bowl = nullptr;
+    int pours = 0;  // pours begun
+  };
+  using KitchenStage::KitchenStage;
+  const View& view() const { return view_; }
+
+  void build() override;
+  void began(Vec2 point) override;
+  void moved(Vec2 point) override;
+  void ended(Vec2 point) override;
+  void nextInLayer() override { ++toyInLayerSteps; }
+
+ private:
+  View view_;
+};
+
+// Stage 2: nothing of its own.
+class SecondStage : public KitchenStage<ToyKitchen> {
+ public:
+  struct View {
+    bool built = false;
+  };
+  using KitchenStage::KitchenStage;
+  const View& view() const { return view_; }
+  void build() override { view_.built = true; }
+
+ private:
+  View view_;
+};
+
 class ToyKitchen : public KitchenFrame {
  public:
   static ScenePtr createScene() { return createSceneFor<ToyKitchen>(); }
   ToyKitchen() : KitchenFrame(look()) {
-    using T = ToyKitchen;
-    declareStages<T>({
-        {.stage = 1, .build = &T::buildPouring, .began = &T::pick, .moved = &T::drag, .ended = &T::release,
-         .next = toyAdvance, .inLayer = &T::inLayerStep},
-        {.stage = 2, .build = &T::buildSecond, .next = Advance::None},
+    declareStages<ToyKitchen>({
+        {.stage = 1, .object = stageObject<PouringStage>, .next = toyAdvance},
+        {.stage = 2, .object = stageObject<SecondStage>, .next = Advance::None},
     });
   }
 
   ToolFlow tools{*this};
-  Sprite* bowl = nullptr;
-  bool secondBuilt = false;
-  int pours = 0;
 
  private:
   static KitchenLook look() {
@@ -53,32 +84,35 @@ class ToyKitchen : public KitchenFrame {
     look.pressLock = 0.5f;
     return look;
   }
-
-  void buildPouring() {
-    bowl = createSprite(this, "PV_MainBowl_1.png", kBowlAt, 1, 1, 0);
-    Sprite* tool = createSprite(this, "PV_PnlTool_Water.png", {kToolHome.x + ToolFlow::kOffstage, kToolHome.y}, 0, 0, 1);
-    tools.add({.panel = tool, .use = tool, .home = kToolHome});
-    tools.setHintTarget(bowl);
-    tools.open();
-  }
-  void buildSecond() { secondBuilt = true; }
-  void pick(Vec2 point) { tools.pick(point); }
-  void drag(Vec2 point) {
-    if (!tools.drag(point) || !tools.probeTouches(bowl->boundingBox())) return;
-    tools.startUse();
-    ++pours;
-    // The poured tool keeps its full opacity and runs nothing itself while it pours, so only
-    // the flow's in-use rule keeps it from being picked again.
-    ToolFlow::Tool* tool = tools.current();
-    tool->panel->setOpacity(255);
-    bowl->runAction(Sequence::create(DelayTime::create(2.0), CallFunc::create([this] {
-                                       tools.finish();
-                                       nextButton()->setOpacity(255);
-                                     })));
-  }
-  void release(Vec2) { tools.release(); }
-  void inLayerStep() { ++toyInLayerSteps; }
 };
+
+void PouringStage::build() {
+  ToyKitchen& k = kitchen();
+  view_.bowl = createSprite(&k, "PV_MainBowl_1.png", kBowlAt, 1, 1, 0);
+  Sprite* tool = createSprite(&k, "PV_PnlTool_Water.png", {kToolHome.x + ToolFlow::kOffstage, kToolHome.y}, 0, 0, 1);
+  k.tools.add({.panel = tool, .use = tool, .home = kToolHome});
+  k.tools.setHintTarget(view_.bowl);
+  k.tools.open();
+}
+
+void PouringStage::began(Vec2 point) { kitchen().tools.pick(point); }
+
+void PouringStage::moved(Vec2 point) {
+  ToolFlow& tools = kitchen().tools;
+  if (!tools.drag(point) || !tools.probeTouches(view_.bowl->boundingBox())) return;
+  tools.startUse();
+  ++view_.pours;
+  // The poured tool keeps its full opacity and runs nothing itself while it pours, so only
+  // the flow's in-use rule keeps it from being picked again.
+  ToolFlow::Tool* tool = tools.current();
+  tool->panel->setOpacity(255);
+  view_.bowl->runAction(Sequence::create(DelayTime::create(2.0), CallFunc::create([this] {
+                                           kitchen().tools.finish();
+                                           kitchen().nextButton()->setOpacity(255);
+                                         })));
+}
+
+void PouringStage::ended(Vec2) { kitchen().tools.release(); }
 
 struct Toy {
   GameHarness h;
@@ -98,6 +132,20 @@ struct Toy {
     return scene && !scene->children().empty() ? dynamic_cast<ToyKitchen*>(scene->children().front().get()) : nullptr;
   }
   ToolFlow::Tool& tool() { return view->tools.tool(1); }
+  int pours() const { return view->stageOf<PouringStage>()->view().pours; }
+  // Once the tool has come in: picked up at home and dragged onto the bowl, where it pours.
+  void pourOnce() {
+    h.advance(0.6);
+    h.drag({kToolHome, kBowlAt}, 0.3);
+  }
+  // Once the tool has come in: picked up at home and held beside the bowl.
+  void holdBesideTheBowl() {
+    h.advance(0.6);
+    h.touchDown(kToolHome);
+    h.step();
+    h.touchMove(kBesideTheBowl);
+    h.step();
+  }
   bool handShown() const { return view->hint()->hand()->isVisible() && view->hint()->hand()->isRunningAction(); }
   size_t played(const std::string& effect) const {
     auto all = h.effectsPlayed();
@@ -110,9 +158,9 @@ struct Toy {
 
 TEST(KitchenBase, BuildsTheRowOfTheCounterAndNothingForACounterWithoutOne) {
   Toy second(2);
-  EXPECT_TRUE(second.view->secondBuilt);
+  EXPECT_TRUE(second.view->stageOf<SecondStage>()->view().built);
   Toy beyond(9);
-  EXPECT_FALSE(beyond.view->secondBuilt);
+  EXPECT_FALSE(beyond.view->stageOf<SecondStage>()->view().built);
   EXPECT_EQ(beyond.view->stage(), nullptr);
   beyond.h.tap(kToolHome);  // no row: a touch goes nowhere, nothing breaks
   beyond.h.step();
@@ -212,25 +260,24 @@ TEST(KitchenBase, AToolDroppedBesideItsTargetFliesHomeAndTheHintReturns) {
   EXPECT_TRUE(t.tool().panel->isVisible());
   EXPECT_EQ(t.view->tools.state(1), ToolFlow::State::Ready);
   EXPECT_TRUE(t.handShown());
-  EXPECT_EQ(t.view->pours, 0);
+  EXPECT_EQ(t.pours(), 0);
 
   t.h.advance(0.2);  // the 0.6 s lock is over: it can be picked and poured again
   t.h.drag({kToolHome, kBowlAt}, 0.3);
-  EXPECT_EQ(t.view->pours, 1);
+  EXPECT_EQ(t.pours(), 1);
 }
 
 TEST(KitchenBase, AToolBeingUsedCannotBePickedAgain) {
   Toy t;
-  t.h.advance(0.6);
-  t.h.drag({kToolHome, kBowlAt}, 0.3);
-  ASSERT_EQ(t.view->pours, 1);
+  t.pourOnce();
+  ASSERT_EQ(t.pours(), 1);
   ASSERT_EQ(t.view->tools.state(1), ToolFlow::State::InUse);
   const Vec2 pouringAt = t.tool().panel->position();
   const size_t tapsBefore = t.played("tap button.mp3");
   // A tap on it while it pours, then a short drag onto the bowl again.
   t.h.tap(pouringAt);
   t.h.drag({pouringAt, kBowlAt + Vec2{5, 0}}, 0.2);
-  EXPECT_EQ(t.view->pours, 1);
+  EXPECT_EQ(t.pours(), 1);
   EXPECT_EQ(t.played("tap button.mp3"), tapsBefore);
   EXPECT_EQ(t.tool().use->tag(), 0);
   EXPECT_EQ(t.tool().panel->position(), pouringAt) << "it must not snap home while it pours";
@@ -240,11 +287,7 @@ TEST(KitchenBase, AToolBeingUsedCannotBePickedAgain) {
 
 TEST(KitchenBase, AToolThatIsItsOwnUsePictureStaysInSightWhileHeld) {
   Toy t;
-  t.h.advance(0.6);
-  t.h.touchDown(kToolHome);
-  t.h.step();
-  t.h.touchMove(kBesideTheBowl);
-  t.h.step();
+  t.holdBesideTheBowl();
   ASSERT_EQ(t.view->tools.state(1), ToolFlow::State::Held);
   EXPECT_TRUE(t.tool().panel->isVisible()) << "the tool under the finger was hidden";
   EXPECT_EQ(t.tool().use->position(), kBesideTheBowl);
@@ -252,11 +295,7 @@ TEST(KitchenBase, AToolThatIsItsOwnUsePictureStaysInSightWhileHeld) {
 
 TEST(KitchenBase, AToolSnappedBackIsHomeAndReadyAtOnce) {
   Toy t;
-  t.h.advance(0.6);
-  t.h.touchDown(kToolHome);
-  t.h.step();
-  t.h.touchMove(kBesideTheBowl);
-  t.h.step();
+  t.holdBesideTheBowl();
   t.view->tools.snapBack();
   EXPECT_EQ(t.tool().panel->position(), kToolHome);
   EXPECT_EQ(t.tool().use->tag(), 0);
@@ -267,14 +306,13 @@ TEST(KitchenBase, AToolSnappedBackIsHomeAndReadyAtOnce) {
   t.h.step();
   EXPECT_EQ(t.played("Panel Exit.mp3"), 0u);
   t.h.drag({kToolHome, kBowlAt}, 0.3);
-  EXPECT_EQ(t.view->pours, 1);
+  EXPECT_EQ(t.pours(), 1);
 }
 
 TEST(KitchenBase, AKitchenOnItsWayOutRunsNoneOfItsStagesCallBacksOrTouches) {
   Toy t;
-  t.h.advance(0.6);
-  t.h.drag({kToolHome, kBowlAt}, 0.3);
-  ASSERT_EQ(t.view->pours, 1);  // the pour ends 2 s later with a call-back of the stage
+  t.pourOnce();
+  ASSERT_EQ(t.pours(), 1);  // the pour ends 2 s later with a call-back of the stage
   ToyKitchen* leaving = t.view;
   Director::instance().replaceScene(Level_Screen::createScene(), Transition::fade(1.0f));
   EXPECT_TRUE(leaving->isLeavingKitchen());
@@ -295,14 +333,14 @@ TEST(KitchenBase, FromTheNextTapUntilTheNextStageHasArrivedNothingOfTheStageAnsw
   ASSERT_EQ(toyInLayerSteps, 1);
   EXPECT_TRUE(t.view->isAdvancing());
   t.h.drag({kToolHome, kBowlAt}, 0.3);
-  EXPECT_EQ(t.view->pours, 0) << "a tool of the old stage answered during the advance";
+  EXPECT_EQ(t.pours(), 0) << "a tool of the old stage answered during the advance";
   t.readyTheNextButton();
   t.h.tap(kNext);
   t.h.advance(0.7);
   EXPECT_EQ(toyInLayerSteps, 1) << "the step ran twice";
   t.view->stageArrived();
   t.h.drag({kToolHome, kBowlAt}, 0.3);
-  EXPECT_EQ(t.view->pours, 1);
+  EXPECT_EQ(t.pours(), 1);
 }
 
 TEST(KitchenBase, TheDishEndsOnceAndAToolsExitRunsOnce) {
@@ -313,8 +351,7 @@ TEST(KitchenBase, TheDishEndsOnceAndAToolsExitRunsOnce) {
   EXPECT_EQ(whichLevel, 3) << "a second end skipped a level";
   EXPECT_TRUE(t.view->isDishDone());
 
-  t.h.advance(0.6);
-  t.h.drag({kToolHome, kBowlAt}, 0.3);
+  t.pourOnce();
   ToolFlow& tools = t.view->tools;
   EXPECT_TRUE(tools.beginExit());
   EXPECT_FALSE(tools.beginExit()) << "a second stroke started the exit again";

@@ -257,16 +257,23 @@ struct Probe : Kitchen {
 // Stage counters past every kitchen's last stage: the frame alone, with no stage's own locks.
 void frameOnly() { SCV_WhichView = PCV_WhichView = CountPizzaView = CountBurgerView = DonutSubView = 99; }
 
+// The kitchen with nothing of a stage, running, its touch events logged into `log`.
 template <typename Kitchen>
-std::string eventsWhileBusy(GameHarness& h) {
+std::shared_ptr<Probe<Kitchen>> runProbe(GameHarness& h, std::string* log) {
   frameOnly();
-  std::string log;
   auto scene = Scene::create();
-  auto layer = std::make_shared<Probe<Kitchen>>(&log);
+  auto layer = std::make_shared<Probe<Kitchen>>(log);
   layer->init();
   scene->addChild(layer);
   Director::instance().replaceScene(scene);
   h.step();
+  return layer;
+}
+
+template <typename Kitchen>
+std::string eventsWhileBusy(GameHarness& h) {
+  std::string log;
+  auto layer = runProbe<Kitchen>(h, &log);
   layer->lockTouches(1.0f);
   h.touchDown({500, 500});
   h.touchMove({510, 500});
@@ -314,14 +321,8 @@ TEST(StageCounter, PastTheLastStageAFrameBKitchenShowsOnlyTheFrame) {
 
 TEST(InputLock, ACancelledTouchEndsLikeARelease) {
   GameHarness h;
-  frameOnly();
   std::string log;
-  auto scene = Scene::create();
-  auto layer = std::make_shared<Probe<SweetCakeView>>(&log);
-  layer->init();
-  scene->addChild(layer);
-  Director::instance().replaceScene(scene);
-  h.step();
+  runProbe<SweetCakeView>(h, &log);
   h.touchDown({500, 500});
   h.touchMove({520, 500});
   h.touchCancel({520, 500});

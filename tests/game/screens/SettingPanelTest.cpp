@@ -2,39 +2,12 @@
 // open and close it, and while it is open the screen below gets no touch.
 #include <gtest/gtest.h>
 
-#include "engine/Layer.h"
-#include "engine/Scene.h"
 #include "game/screens/SettingPanel.h"
-#include "tests/support/GameHarness.h"
+#include "tests/game/screens/PanelOverScreen.h"
 
 namespace {
 
 using eng::Vec2;
-
-// A screen under the panel that counts the touches that reach it.
-struct PanelOverScreen {
-  testing_support::GameHarness game;
-  SettingPanel* panel = nullptr;
-  int screenTouches = 0;
-
-  explicit PanelOverScreen(eng::Size window) : game(window) {
-    auto scene = eng::Scene::create();
-    auto screen = eng::Layer::create();
-    auto listener = std::make_shared<eng::TouchListener>();
-    listener->onBegan = [this](const eng::Touch&) { return ++screenTouches, true; };
-    screen->addTouchListener(listener);
-    auto p = SettingPanel::create();
-    panel = p.get();
-    screen->addChild(p, 50);
-    scene->addChild(screen);
-    game.run(scene);
-    game.step(2);
-  }
-  Vec2 menuButton() const { return panel->menuButton()->position(); }
-  // Lets the pop-up's 0.2 s scale run out.
-  void settle() { game.advance(0.3); }
-  bool popupShows() const { return panel->popup()->scaleX() > 0.9f; }
-};
 
 TEST(SettingPanelMenu, TheMenuButtonOpensAndClosesThePopupInEitherOrientation) {
   for (eng::Size window : {eng::Size{1400, 768}, eng::Size{768, 1400}}) {

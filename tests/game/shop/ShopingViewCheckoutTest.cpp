@@ -21,12 +21,12 @@ bool played(const Shop& s, const std::string& sound) {
 }
 
 int priceShown(const Shop& s) {
-  const std::string& text = s.view->priceLabel()->string();
+  const std::string& text = s.counter().price->string();
   return text.size() > 1 && text[0] == '$' ? std::stoi(text.substr(1)) : -1;
 }
 
 // The scan spot's position in the layer, where the carried copy is measured.
-Vec2 scanSpotInLayer(const Shop& s) { return s.view->convertToNodeSpace(Shop::at(s.view->scanSpot())); }
+Vec2 scanSpotInLayer(const Shop& s) { return s.view->convertToNodeSpace(Shop::at(s.counter().scanSpot)); }
 }  // namespace
 
 TEST(Checkout, OnlyOneItemCanBeOnTheScanner) {
@@ -34,9 +34,9 @@ TEST(Checkout, OnlyOneItemCanBeOnTheScanner) {
   s.reachCheckout();
   const int tag = s.view->trolleySlot(0)->tag();
   EXPECT_EQ(s.scanFromTrolley(0), 0);
-  EXPECT_TRUE(s.view->scanSpot()->isVisible());
-  EXPECT_EQ(s.view->scanSpot()->picture(), ShopingView::pictureOfTag(tag));
-  EXPECT_EQ(s.view->pickedItemId(), 0);
+  EXPECT_TRUE(s.counter().scanSpot->isVisible());
+  EXPECT_EQ(s.counter().scanSpot->picture(), ShopingView::pictureOfTag(tag));
+  EXPECT_EQ(s.counter().held, 0);
   EXPECT_EQ(Shop::at(s.view->shopDragItem()), ShopingView::kParked);
   EXPECT_TRUE(played(s, "ScaneSFX.mp3"));
   EXPECT_EQ(s.trolleyItems(), 5);
@@ -48,7 +48,7 @@ TEST(Checkout, OnlyOneItemCanBeOnTheScanner) {
   }
   EXPECT_EQ(s.trolleyItems(), 5);
   s.buyWhenReady();
-  EXPECT_FALSE(s.view->scanSpot()->isVisible());
+  EXPECT_FALSE(s.counter().scanSpot->isVisible());
   EXPECT_EQ(s.scanFromTrolley(1), 1);  // the scanner is free again
 }
 
@@ -57,19 +57,19 @@ TEST(Checkout, AVegetableShowsItsBarcodeUntilItIsBoughtAndAShelfItemHasNone) {
   s.reachCheckout();
   for (int slot : {0, 1}) {
     s.scanFromTrolley(slot);
-    EXPECT_EQ(s.view->scanSpot()->childByName("BarCode"), nullptr);
+    EXPECT_EQ(s.counter().scanSpot->childByName("BarCode"), nullptr);
     s.buyWhenReady();
   }
   ASSERT_GT(s.view->trolleySlot(3)->tag(), ShopingView::kVegetableTag);
   ASSERT_EQ(s.scanFromTrolley(3), 3);
-  Node* barcode = s.view->scanSpot()->childByName("BarCode");
+  Node* barcode = s.counter().scanSpot->childByName("BarCode");
   ASSERT_NE(barcode, nullptr);
   EXPECT_EQ(dynamic_cast<Sprite*>(barcode)->picture(), "SV_VegPakingBarcode.png");
   EXPECT_EQ(barcode->boundingBox().origin, Vec2(0, 0));  // its lower-left at the spot's origin
   s.buyWhenReady();
-  EXPECT_EQ(s.view->scanSpot()->childByName("BarCode"), nullptr);
+  EXPECT_EQ(s.counter().scanSpot->childByName("BarCode"), nullptr);
   ASSERT_EQ(s.scanFromTrolley(2), 2);  // a shelf item next: no barcode left over
-  EXPECT_EQ(s.view->scanSpot()->childByName("BarCode"), nullptr);
+  EXPECT_EQ(s.counter().scanSpot->childByName("BarCode"), nullptr);
 }
 
 TEST(Checkout, EachScanFlashesThenShowsAPriceFrom10To50AndABuyButtonThatWaitsForItsSquash) {
@@ -78,26 +78,26 @@ TEST(Checkout, EachScanFlashesThenShowsAPriceFrom10To50AndABuyButtonThatWaitsFor
   for (int bought = 1; bought <= 6; ++bought) {
     SCOPED_TRACE(bought);
     s.scanFromTrolley(s.firstTrolleyItem());
-    EXPECT_TRUE(s.view->scannerLight()->isVisible());
-    EXPECT_FALSE(s.view->priceLabel()->isVisible());
-    EXPECT_FALSE(s.view->buyButton()->isVisible());
+    EXPECT_TRUE(s.counter().scannerLight->isVisible());
+    EXPECT_FALSE(s.counter().price->isVisible());
+    EXPECT_FALSE(s.counter().buyButton->isVisible());
     s.h.advance(0.45);
-    EXPECT_FALSE(s.view->scannerLight()->isVisible());
-    EXPECT_TRUE(s.view->priceLabel()->isVisible());
+    EXPECT_FALSE(s.counter().scannerLight->isVisible());
+    EXPECT_TRUE(s.counter().price->isVisible());
     EXPECT_GE(priceShown(s), 10);
     EXPECT_LE(priceShown(s), 50);
-    EXPECT_TRUE(s.view->buyButton()->isVisible());
+    EXPECT_TRUE(s.counter().buyButton->isVisible());
     // The hand blinks on the buy button; a tap during its squash is ignored.
-    EXPECT_LT(s.hand()->position().distance(Shop::at(s.view->buyButton())), 1.0f);
-    s.h.tap(Shop::at(s.view->buyButton()));
+    EXPECT_LT(s.hand()->position().distance(Shop::at(s.counter().buyButton)), 1.0f);
+    s.h.tap(Shop::at(s.counter().buyButton));
     EXPECT_EQ(s.bagItems(), bought - 1);
     s.h.advance(0.6);
-    s.h.tap(Shop::at(s.view->buyButton()));
+    s.h.tap(Shop::at(s.counter().buyButton));
     EXPECT_EQ(s.bagItems(), bought);
-    EXPECT_FALSE(s.view->priceLabel()->isVisible());
-    EXPECT_TRUE(s.view->buyButton()->isVisible());  // it hides 0.2 s later
+    EXPECT_FALSE(s.counter().price->isVisible());
+    EXPECT_TRUE(s.counter().buyButton->isVisible());  // it hides 0.2 s later
     s.h.advance(0.25);
-    EXPECT_FALSE(s.view->buyButton()->isVisible());
+    EXPECT_FALSE(s.counter().buyButton->isVisible());
   }
 }
 
@@ -111,13 +111,13 @@ TEST(Checkout, TheBagFillsInSlotOrderWhateverTheOrderOfTheItems) {
     while (!s.view->trolleySlot(aim)->isVisible()) --aim;
     int lifted = s.scanFromTrolley(aim);
     ASSERT_GE(lifted, 0);
-    const std::string picture = s.view->scanSpot()->picture();
+    const std::string picture = s.counter().scanSpot->picture();
     EXPECT_EQ(picture, ShopingView::pictureOfTag(s.view->trolleySlot(lifted)->tag()));
     s.buyWhenReady();
-    for (int i = 0; i < ShopingView::kBagSlots; ++i) EXPECT_EQ(s.view->bagSlot(i)->isVisible(), i < bought) << i;
-    EXPECT_EQ(s.view->bagSlot(bought - 1)->picture(), picture);
+    for (int i = 0; i < shop::CheckoutStage::kBagSlots; ++i) EXPECT_EQ(s.counter().bag[i]->isVisible(), i < bought) << i;
+    EXPECT_EQ(s.counter().bag[bought - 1]->picture(), picture);
     s.h.advance(0.25);
-    EXPECT_NEAR(s.view->bagSlot(bought - 1)->scale(), 0.5f, 1e-3);  // 0.5, 0.7, back to 0.5
+    EXPECT_NEAR(s.counter().bag[bought - 1]->scale(), 0.5f, 1e-3);  // 0.5, 0.7, back to 0.5
   }
 }
 
@@ -141,8 +141,8 @@ TEST_P(ReleasedNearTheScanner, ReturnsToItsOwnSlotUnlessWithinTheScanRadius) {
   }
   s.h.touchUp(to);
   s.h.step();
-  EXPECT_EQ(s.view->scanSpot()->isVisible(), GetParam().scanned);
-  EXPECT_EQ(s.view->pickedItemId(), 0);
+  EXPECT_EQ(s.counter().scanSpot->isVisible(), GetParam().scanned);
+  EXPECT_EQ(s.counter().held, 0);
   EXPECT_EQ(Shop::at(s.view->shopDragItem()), ShopingView::kParked);
   for (int i = 0; i < ShopingView::kTrolleySlots; ++i)
     EXPECT_EQ(s.view->trolleySlot(i)->isVisible(), i != lifted || !GetParam().scanned) << i;
@@ -164,20 +164,21 @@ TEST(Checkout, AfterTheSixthBuyTheStarsFallASecondLaterAndNextLeadsToTheLoadingS
     s.buyWhenReady();
   }
   EXPECT_EQ(s.bagItems(), 6);
-  EXPECT_EQ(s.view->shopStage(), ShopingView::kBagged);
+  EXPECT_TRUE(s.counter().allBagged);
+  EXPECT_FALSE(s.view->isDishDone());
   Sprite* next = s.view->panel()->nextButton();
   EXPECT_FALSE(next->isRunningAction());
   s.h.advance(0.9);
   EXPECT_FALSE(played(s, "ending particle.mp3"));
   s.h.advance(0.15);
   EXPECT_TRUE(played(s, "ending particle.mp3"));
-  EXPECT_EQ(s.view->shopStage(), ShopingView::kBagged + 1);
+  EXPECT_TRUE(s.view->isDishDone());
   EXPECT_TRUE(next->isVisible());
   EXPECT_TRUE(next->isRunningAction());
   EXPECT_FALSE(isShoppingView);
   // Nothing at the counter answers any more.
-  s.h.tap(Shop::at(s.view->buyButton()));
-  EXPECT_EQ(s.view->pickedItemId(), 0);
+  s.h.tap(Shop::at(s.counter().buyButton));
+  EXPECT_EQ(s.counter().held, 0);
   for (const std::string& name : Assets::instance().missing())  // sound files land later; pictures must not
     EXPECT_EQ(name.substr(name.size() - 4), ".mp3") << name;
 

@@ -26,7 +26,7 @@ struct Lists {
 };
 Lists listsFor(std::optional<unsigned> clockReading) {
   Shop s(clockReading);
-  return {s.view->shelfItemIds(), s.view->vegItemIds()};
+  return {s.list().shelfList, s.list().vegetableList};
 }
 
 // The larger side of the bubble picture as drawn, in the bubble's units.
@@ -39,13 +39,13 @@ float bubbleFit(const Sprite* item) {
 TEST(Supermarket, OpensOnTheShelvesWithTheShopperAtHomeAndTheNextButtonShown) {
   Shop s;
   EXPECT_FALSE(isShoppingView);
-  EXPECT_EQ(s.view->shopStage(), ShopingView::kNothingWanted);
+  EXPECT_EQ(s.list().wanting, shop::ShoppingStage::kNothingWanted);
   EXPECT_EQ(s.view->shopContainer()->position(), Vec2(0, 0));
   EXPECT_EQ(s.view->shopCharacter()->position(), Vec2(362, 354));
   size_t shelfSprites = 0;
-  for (int k = 1; k <= ShopingView::kShelfKinds; ++k) shelfSprites += s.view->shelfItemCount(k);
+  for (int k = 1; k <= ShopingView::kShelfKinds; ++k) shelfSprites += s.list().shelfItems[k - 1].size();
   EXPECT_EQ(shelfSprites, 41u);
-  EXPECT_EQ(s.view->shelfItemCount(5), 2u);
+  EXPECT_EQ(s.list().shelfItems[5 - 1].size(), 2u);
   // The shop table scrolls with the shop and refreshes the banner allowance.
   EXPECT_EQ(s.view->bannerCarrier()->parent(), s.view->shopContainer());
   EXPECT_EQ(s.view->bannerCarrier()->position(), Vec2(700, 406));
@@ -109,15 +109,15 @@ TEST(ThoughtBubble, TheFirstWishComesAfterTwoSecondsWithTheHandFromItsShelfToThe
   Shop s;
   s.h.advance(1.9);
   EXPECT_FLOAT_EQ(s.view->thinkBubble()->scale(), 0.0f);
-  EXPECT_EQ(s.view->shopStage(), ShopingView::kNothingWanted);
-  ASSERT_TRUE(s.stepUntil([&] { return s.view->shopStage() == ShopingView::kShelves; }, 0.2));
-  const int wanted = s.view->shelfItemIds()[0];
+  EXPECT_EQ(s.list().wanting, shop::ShoppingStage::kNothingWanted);
+  ASSERT_TRUE(s.stepUntil([&] { return s.list().wanting == shop::ShoppingStage::kShelves; }, 0.2));
+  const int wanted = s.list().shelfList[0];
   EXPECT_EQ(s.view->thinkItem()->tag(), wanted);
   EXPECT_EQ(s.view->thinkItem()->picture(), ShopingView::shelfPicture(wanted));
-  EXPECT_EQ(s.view->thinkIndex(), 1);
+  EXPECT_EQ(s.list().wishesInSection, 1);
   // The hand starts at the kind's first listed sprite and slides to trolley place 1.
   EXPECT_TRUE(s.hand()->isRunningAction());
-  EXPECT_EQ(s.hand()->position(), Shop::at(s.view->shelfItemSprite(wanted, 0)));
+  EXPECT_EQ(s.hand()->position(), Shop::at(s.shopping().shelfItem(wanted, 0)));
   s.h.advance(1.0);
   EXPECT_LT(s.hand()->position().distance(Shop::at(s.view->trolleySlot(0))), 10.0f);
   // The bubble pops: 1.1 and back to 1.
@@ -142,18 +142,18 @@ TEST(ThoughtBubble, FitsAWideAndATallPictureTo85ByItsLargerSide) {
 TEST(Trolley, TheWantedShelfItemDropsWhileTheFingerMovesAndTheNextIsAskedFor) {
   Shop s;
   s.h.advance(2.05);
-  const int wanted = s.view->shelfItemIds()[0];
+  const int wanted = s.list().shelfList[0];
   Node* item = s.wantedOnDisplay();
   s.h.touchDown(Shop::at(item));
   s.h.step();
-  EXPECT_EQ(s.view->pickedItemId(), wanted);
+  EXPECT_EQ(s.list().held, wanted);
   EXPECT_FALSE(item->isVisible());
   EXPECT_EQ(s.view->shopDragItem()->picture(), ShopingView::shelfPicture(wanted));
   EXPECT_FALSE(s.hand()->isRunningAction());  // lifting hides the hand
   s.h.touchMove(s.trolley());
   s.h.step();
   // Dropped before the finger is lifted.
-  EXPECT_EQ(s.view->pickedItemId(), 0);
+  EXPECT_EQ(s.list().held, 0);
   EXPECT_TRUE(s.view->trolleySlot(0)->isVisible());
   EXPECT_EQ(s.view->trolleySlot(0)->tag(), wanted);
   EXPECT_EQ(s.view->trolleySlot(0)->picture(), ShopingView::shelfPicture(wanted));
@@ -162,8 +162,8 @@ TEST(Trolley, TheWantedShelfItemDropsWhileTheFingerMovesAndTheNextIsAskedFor) {
   s.h.advance(0.25);
   EXPECT_FALSE(item->isVisible());  // it is in the trolley now
   EXPECT_NEAR(s.view->trolleySlot(0)->scale(), 0.9f, 1e-3);
-  EXPECT_EQ(s.view->thinkItem()->tag(), s.view->shelfItemIds()[1]);
-  EXPECT_EQ(s.view->thinkIndex(), 2);
+  EXPECT_EQ(s.view->thinkItem()->tag(), s.list().shelfList[1]);
+  EXPECT_EQ(s.list().wishesInSection, 2);
   EXPECT_FALSE(s.hand()->isRunningAction());  // no hand for the section's second item
 }
 
@@ -172,32 +172,32 @@ TEST(Trolley, AWrongItemDoesNotDropAndGoesBackToItsShelfWithTheHandShowingTheWan
   s.h.advance(2.05);
   const int wanted = s.view->thinkItem()->tag();
   const int wrong = wanted == 5 ? 6 : 5;  // kind 5, with its two sprites, like any other
-  Sprite* item = s.view->shelfItemSprite(wrong, 1);
+  Sprite* item = s.shopping().shelfItem(wrong, 1);
   s.h.touchDown(Shop::at(item));
   s.h.step();
-  ASSERT_EQ(s.view->pickedItemId(), wrong);
+  ASSERT_EQ(s.list().held, wrong);
   s.h.touchMove(s.trolley());
   s.h.step();
   EXPECT_EQ(s.trolleyItems(), 0);
-  EXPECT_EQ(s.view->pickedItemId(), wrong);
+  EXPECT_EQ(s.list().held, wrong);
   s.h.touchUp(s.trolley());
   s.h.step();
   EXPECT_TRUE(item->isVisible());
-  EXPECT_EQ(s.view->pickedItemId(), 0);
+  EXPECT_EQ(s.list().held, 0);
   EXPECT_EQ(Shop::at(s.view->shopDragItem()), ShopingView::kParked);
   EXPECT_TRUE(s.hand()->isRunningAction());
-  EXPECT_LT(s.hand()->position().distance(Shop::at(s.view->shelfItemSprite(wanted, 0))), 20.0f);
-  EXPECT_EQ(s.view->thinkIndex(), 1);
+  EXPECT_LT(s.hand()->position().distance(Shop::at(s.shopping().shelfItem(wanted, 0))), 20.0f);
+  EXPECT_EQ(s.list().wishesInSection, 1);
 }
 
 TEST(Trolley, NothingDropsInTheFirstTwoSecondsAndReleasingPutsItBackWithoutAHand) {
   Shop s;
   s.h.advance(0.5);
-  const int firstWish = s.view->shelfItemIds()[0];
-  Sprite* item = s.view->shelfItemSprite(firstWish, 0);
+  const int firstWish = s.list().shelfList[0];
+  Sprite* item = s.shopping().shelfItem(firstWish, 0);
   s.h.touchDown(Shop::at(item));
   s.h.step();
-  ASSERT_EQ(s.view->pickedItemId(), firstWish);
+  ASSERT_EQ(s.list().held, firstWish);
   for (int f = 0; f < 10; ++f) {
     s.h.touchMove(s.trolley() + Vec2{static_cast<float>(f), 0});
     s.h.step();
@@ -217,7 +217,7 @@ TEST(Trolley, AfterTheThirdShelfItemTheShopperWalksSixSecondsAndTheFirstVegetabl
   EXPECT_EQ(s.trolleyItems(), 3);
   EXPECT_FALSE(s.view->thinkBubble()->isVisible());
   EXPECT_FLOAT_EQ(s.view->thinkBubble()->scale(), 0.0f);
-  EXPECT_EQ(s.view->shopStage(), ShopingView::kShelves);
+  EXPECT_EQ(s.list().wanting, shop::ShoppingStage::kShelves);
 
   s.h.advance(0.5 + 3.0);  // halfway through the walk
   EXPECT_NEAR(s.view->shopCharacter()->position().x, 362 + 500, 12);
@@ -228,17 +228,17 @@ TEST(Trolley, AfterTheThirdShelfItemTheShopperWalksSixSecondsAndTheFirstVegetabl
   s.h.advance(0.2);  // the view jumps to the vegetable table, the shopper is back home
   EXPECT_EQ(s.view->shopContainer()->position().x, -1400);
   EXPECT_EQ(s.view->shopCharacter()->position(), Vec2(362, 354));
-  EXPECT_EQ(s.view->shopStage(), ShopingView::kShelves);
+  EXPECT_EQ(s.list().wanting, shop::ShoppingStage::kShelves);
   s.h.advance(0.4);
-  const int vegetable = s.view->vegItemIds()[0];
-  EXPECT_EQ(s.view->shopStage(), ShopingView::kVegetables);
+  const int vegetable = s.list().vegetableList[0];
+  EXPECT_EQ(s.list().wanting, shop::ShoppingStage::kVegetables);
   EXPECT_EQ(s.view->thinkItem()->tag(), vegetable);
   EXPECT_EQ(s.view->thinkItem()->picture(), ShopingView::vegBubblePicture(vegetable));
   EXPECT_NEAR(bubbleFit(s.view->thinkItem()), 85.0f, 1e-3);
   EXPECT_TRUE(s.hand()->isRunningAction());
   // 0.4 s into its 1 s move from the vegetable to the trolley: still on the vegetable's end of it
   // (how far it got depends on which vegetable the list drew).
-  const Vec2 crate = Shop::at(s.view->vegItemSprite(vegetable));
+  const Vec2 crate = Shop::at(s.shopping().vegetable(vegetable));
   EXPECT_LT(s.hand()->position().distance(crate), 0.25f * crate.distance(s.trolley()));
 }
 
@@ -249,11 +249,11 @@ TEST(Trolley, DuringTheWalkShelfItemsLiftButNoneDrops) {
   s.h.advance(1.0);
   // Even another sprite of the kind the bubble last named: the bubble is gone.
   const int kind = s.view->thinkItem()->tag();
-  Sprite* item = s.view->shelfItemSprite(kind, 0);
+  Sprite* item = s.shopping().shelfItem(kind, 0);
   ASSERT_TRUE(item->isVisible());
   s.h.touchDown(Shop::at(item));
   s.h.step();
-  EXPECT_EQ(s.view->pickedItemId(), kind);
+  EXPECT_EQ(s.list().held, kind);
   s.h.touchMove(s.trolley());
   s.h.step();
   s.h.touchUp(s.trolley());
@@ -267,15 +267,15 @@ TEST(Trolley, AShelfItemHeldThroughTheSectionChangeGoesBackAndDoesNotBecomeAVege
   s.h.advance(2.05);
   for (int i = 0; i < 3; ++i) s.dropWantedIntoTrolley();
   s.h.advance(5.5);
-  const int kind = s.view->vegItemIds()[0];  // the number of the first vegetable to come
-  Sprite* item = s.view->shelfItemSprite(kind, 0);
+  const int kind = s.list().vegetableList[0];  // the number of the first vegetable to come
+  Sprite* item = s.shopping().shelfItem(kind, 0);
   ASSERT_TRUE(item->isVisible());
   s.h.touchDown(Shop::at(item));
   s.h.step();
-  ASSERT_EQ(s.view->pickedItemId(), kind);
+  ASSERT_EQ(s.list().held, kind);
   s.h.advance(1.6);  // the view moves to the vegetables and the first one is asked for
-  ASSERT_EQ(s.view->shopStage(), ShopingView::kVegetables);
-  EXPECT_EQ(s.view->pickedItemId(), 0);
+  ASSERT_EQ(s.list().wanting, shop::ShoppingStage::kVegetables);
+  EXPECT_EQ(s.list().held, 0);
   EXPECT_EQ(Shop::at(s.view->shopDragItem()), ShopingView::kParked);
   EXPECT_TRUE(item->isVisible());
   s.h.touchMove(s.trolley());
@@ -293,11 +293,11 @@ TEST(Trolley, AVegetableSharingTheLastShelfNumberDoesNotDropBeforeTheFirstVegeta
   for (int i = 0; i < 3; ++i) s.dropWantedIntoTrolley();
   s.h.advance(6.55);  // the view is on the vegetables; the bubble still names the last shelf item
   ASSERT_EQ(s.view->shopContainer()->position().x, -1400);
-  ASSERT_EQ(s.view->shopStage(), ShopingView::kShelves);
+  ASSERT_EQ(s.list().wanting, shop::ShoppingStage::kShelves);
   const int lastShelf = s.view->thinkItem()->tag();
-  s.h.touchDown(Shop::at(s.view->vegItemSprite(lastShelf)));
+  s.h.touchDown(Shop::at(s.shopping().vegetable(lastShelf)));
   s.h.step();
-  ASSERT_EQ(s.view->pickedItemId(), lastShelf);
+  ASSERT_EQ(s.list().held, lastShelf);
   s.h.touchMove(s.trolley());
   s.h.step();
   EXPECT_EQ(s.trolleyItems(), 3);
@@ -310,13 +310,13 @@ TEST(Trolley, AVegetableLeavesItsCrateOnTheTableAndCanBeLiftedAgainAfterAFailedD
   s.h.advance(2.05);
   for (int i = 0; i < 3; ++i) s.dropWantedIntoTrolley();
   s.h.advance(7.05);
-  const int wanted = s.view->vegItemIds()[0];
-  const int wrong = s.view->vegItemIds()[5];
-  Sprite* crate = s.view->vegItemSprite(wrong);
+  const int wanted = s.list().vegetableList[0];
+  const int wrong = s.list().vegetableList[5];
+  Sprite* crate = s.shopping().vegetable(wrong);
   for (int tries = 0; tries < 2; ++tries) {
     s.h.touchDown(Shop::at(crate));
     s.h.step();
-    EXPECT_EQ(s.view->pickedItemId(), wrong);
+    EXPECT_EQ(s.list().held, wrong);
     EXPECT_TRUE(crate->isVisible());
     EXPECT_EQ(s.view->shopDragItem()->picture(), ShopingView::vegPackedPicture(wrong));
     s.h.touchMove(s.trolley());
@@ -325,7 +325,7 @@ TEST(Trolley, AVegetableLeavesItsCrateOnTheTableAndCanBeLiftedAgainAfterAFailedD
     s.h.step();
     EXPECT_EQ(s.trolleyItems(), 3);
     EXPECT_TRUE(s.hand()->isRunningAction());
-    EXPECT_LT(s.hand()->position().distance(Shop::at(s.view->vegItemSprite(wanted))), 20.0f);
+    EXPECT_LT(s.hand()->position().distance(Shop::at(s.shopping().vegetable(wanted))), 20.0f);
   }
   s.dropWantedIntoTrolley();
   EXPECT_EQ(s.trolleyItems(), 4);
@@ -333,14 +333,14 @@ TEST(Trolley, AVegetableLeavesItsCrateOnTheTableAndCanBeLiftedAgainAfterAFailedD
   EXPECT_EQ(s.view->trolleySlot(3)->picture(), ShopingView::vegPackedPicture(wanted));
   s.h.advance(0.25);
   EXPECT_NEAR(s.view->trolleySlot(3)->scale(), 0.5f, 1e-3);
-  EXPECT_TRUE(s.view->vegItemSprite(wanted)->isVisible());
+  EXPECT_TRUE(s.shopping().vegetable(wanted)->isVisible());
 }
 
 TEST(Trolley, AfterTheThirdVegetableTheCheckoutBeginsAndTheViewJumpsToTheCounter) {
   Shop s;
   s.shopSixItems();
   EXPECT_EQ(s.trolleyItems(), 6);
-  EXPECT_EQ(s.view->shopStage(), ShopingView::kCheckout);  // at once, before the walk
+  EXPECT_EQ(s.view->stageNumber(), ShopingView::kCheckout);  // at once, before the walk
   EXPECT_FALSE(s.view->thinkBubble()->isVisible());
   s.h.advance(6.55);
   EXPECT_EQ(s.view->shopContainer()->position().x, -2350);
@@ -351,10 +351,11 @@ TEST(Trolley, AfterTheThirdVegetableTheCheckoutBeginsAndTheViewJumpsToTheCounter
   EXPECT_TRUE(s.hand()->isRunningAction());
   EXPECT_LT(s.hand()->position().distance(Shop::at(s.view->trolleySlot(0))), 20.0f);
   s.h.advance(1.0);
-  EXPECT_LT(s.hand()->position().distance(Shop::at(s.view->itemLayer())), 20.0f);
+  EXPECT_LT(s.hand()->position().distance(Shop::at(s.counter().conveyor)), 20.0f);
   // Nothing on the shelves or the table answers any more.
-  s.h.tap(Shop::at(s.view->vegItemSprite(1)));
-  EXPECT_EQ(s.view->pickedItemId(), 0);
+  s.h.tap(Shop::at(s.shopping().vegetable(1)));
+  EXPECT_EQ(s.list().held, 0);
+  EXPECT_EQ(s.counter().held, 0);
 }
 
 TEST(Trolley, TheDropZoneFollowsTheDrawnTrolleyUnderABanner) {

@@ -5,7 +5,9 @@
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "game/kitchen/Hand_Indication.h"
+#include "game/shop/CheckoutStage.h"
 #include "game/shop/ShopingView.h"
+#include "game/shop/ShoppingStage.h"
 #include "tests/support/GameHarness.h"
 
 namespace shop_testing {
@@ -21,6 +23,12 @@ class Shop {
   }
   ~Shop() { setShoppingClockSeedForTests(std::nullopt); }
 
+  // The two stages, as tests see them.
+  shop::ShoppingStage& shopping() const { return *view->stageOf<shop::ShoppingStage>(); }
+  shop::CheckoutStage& checkout() const { return *view->stageOf<shop::CheckoutStage>(); }
+  const shop::ShoppingStage::View& list() const { return shopping().view(); }
+  const shop::CheckoutStage::View& counter() const { return checkout().view(); }
+
   static eng::Vec2 at(const eng::Node* n) { return testing_support::GameHarness::worldPosition(n); }
   eng::Sprite* hand() const { return view->hint()->hand(); }
 
@@ -30,9 +38,9 @@ class Shop {
   // The wanted item where it lies: a shelf sprite still on the shelf, or the vegetable crate.
   eng::Node* wantedOnDisplay() const {
     int kind = view->thinkItem()->tag();
-    if (view->shopStage() == ShopingView::kVegetables) return view->vegItemSprite(kind);
-    for (int i = static_cast<int>(view->shelfItemCount(kind)) - 1; i >= 0; --i)
-      if (view->shelfItemSprite(kind, i)->isVisible()) return view->shelfItemSprite(kind, i);
+    if (list().wanting == shop::ShoppingStage::kVegetables) return shopping().vegetable(kind);
+    for (int i = static_cast<int>(list().shelfItems[kind - 1].size()) - 1; i >= 0; --i)
+      if (shopping().shelfItem(kind, i)->isVisible()) return shopping().shelfItem(kind, i);
     return nullptr;
   }
   // Lifts the wanted item and moves it onto the trolley, where it drops; a frame later the
@@ -62,7 +70,7 @@ class Shop {
   }
   int bagItems() const {
     int n = 0;
-    for (int i = 0; i < ShopingView::kBagSlots; ++i) n += view->bagSlot(i)->isVisible();
+    for (const eng::Sprite* slot : counter().bag) n += slot->isVisible();
     return n;
   }
 
@@ -83,12 +91,12 @@ class Shop {
   int liftFromTrolley(int slot) {
     h.touchDown(at(view->trolleySlot(slot)));
     h.step();
-    return view->pickedItemId() != 0 ? view->shopDragItem()->tag() : -1;
+    return counter().held != 0 ? view->shopDragItem()->tag() : -1;
   }
   // Lifts a trolley item, carries it onto the conveyor and lets go; returns the place lifted.
   int scanFromTrolley(int slot) {
     int lifted = liftFromTrolley(slot);
-    eng::Vec2 from = at(view->trolleySlot(slot)), to = at(view->itemLayer());
+    eng::Vec2 from = at(view->trolleySlot(slot)), to = at(counter().conveyor);
     for (int f = 1; f <= 20; ++f) {
       h.touchMove(from + (to - from) * (static_cast<float>(f) / 20));
       h.step();
@@ -100,7 +108,7 @@ class Shop {
   // After the flash and the buy button's squash, a tap on buy.
   void buyWhenReady() {
     h.advance(1.05);
-    h.tap(at(view->buyButton()));
+    h.tap(at(counter().buyButton));
   }
   int firstTrolleyItem() const {
     for (int i = 0; i < ShopingView::kTrolleySlots; ++i)

@@ -1,11 +1,10 @@
-// The shopping list: the shelf kinds and the vegetable kinds in a new random order every visit;
-// the first three of each list are the wanted items.
+#include "game/shop/ShoppingList.h"
+
 #include <chrono>
 #include <cstdint>
 #include <random>
 
 #include "engine/Random.h"
-#include "game/shop/ShopingView.h"
 
 namespace {
 std::optional<unsigned>& clockReadingOverride() {
@@ -31,10 +30,10 @@ std::uint32_t shoppingListSeed() {
 
 void setShoppingClockSeedForTests(std::optional<unsigned> clockReading) { clockReadingOverride() = clockReading; }
 
-void ShopingView::drawShoppingList() {
+void shop::drawShoppingList(std::vector<int>& shelves, std::vector<int>& vegetables) {
   const std::uint32_t seed = shoppingListSeed();
-  std::minstd_rand shelves(seed);
-  eng::shuffleInPlace(shelfItemIds_, shelves);
-  std::minstd_rand vegetables(seed);
-  eng::shuffleInPlace(vegItemIds_, vegetables);
+  std::minstd_rand shelfDraw(seed);
+  eng::shuffleInPlace(shelves, shelfDraw);
+  std::minstd_rand vegetableDraw(seed);
+  eng::shuffleInPlace(vegetables, vegetableDraw);
 }
