@@ -73,15 +73,32 @@ TransitionState Director::transitionState() const {
   return {transition_.kind, p > 1 ? 1 : p, running_.get(), incoming_.get()};
 }
 
+// The nodes and their running leaves lie apart on the heap: with thousands of them, each step
+// would wait for its node and then for its leaf to come from the shared cache. Reading the leaf
+// of the node a few places ahead (which brings that node in) and asking for the leaf's lines lets
+// those loads overlap with the steps in between. The node read is one of this frame's list (alive
+// for the frame, as below); a prefetch never faults, so a leaf that changes meanwhile only costs
+// a useless prefetch.
 void Director::stepScene(Scene* scene, const std::vector<Node*>& nodes, double dt, bool timers) {
   if (!scene) return;
   stepping_ = scene;
-  for (Node* n : nodes) {
-    if (!n->isRunning()) continue;
-    if (timers)
-      n->stepTimers(dt);
-    else
-      n->stepActions(dt);
+  constexpr size_t kAhead = 8;
+  Node* const* list = nodes.data();
+  const size_t count = nodes.size();
+  for (size_t i = 0; i < count; ++i) {
+    Node* n = list[i];
+    if (timers) {
+      if (n->isRunning()) n->stepTimers(dt);
+      continue;
+    }
+    if (i + kAhead < count) {
+      if (const Action* leaf = list[i + kAhead]->soleLeaf_) {
+        const char* bytes = reinterpret_cast<const char*>(leaf);
+        __builtin_prefetch(bytes, 1);
+        __builtin_prefetch(bytes + sizeof(Action) + 15, 1);  // a leaf's own state follows
+      }
+    }
+    if (n->isRunning()) n->stepActions(dt);
   }
   stepping_ = nullptr;
 }
