@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/Assets.h"
 #include "engine/Director.h"
@@ -13,7 +14,10 @@
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/MixerAudio.h"
+#include "platform/sdl/PictureDecoding.h"
+#include "platform/sdl/ScenePreloader.h"
 #include "platform/sdl/SoftwareShot.h"
+#include "platform/sdl/SoundOpening.h"
 #include "platform/sdl/UrlOpener.h"
 
 namespace app {
@@ -35,7 +39,10 @@ int runInWindow(SessionSettings s, std::optional<eng::Size> size, std::ostream& 
     return 1;
   }
   s.frameSize = size ? *size : kDefaultSize;
-  s.audio = []() -> std::unique_ptr<eng::AudioBackend> { return eng::sdl::MixerAudio::open(); };
+  // The sound device opens on a thread of its own while the window is made and the title screen
+  // built; the first boot takes that device, a relaunch opens it again.
+  auto sound = std::make_shared<eng::sdl::SoundOpening>();
+  s.audio = [sound]() -> std::unique_ptr<eng::AudioBackend> { return sound->take(); };
   s.urlOpener = eng::sdl::openUrlInBrowser;
 
   std::unique_ptr<eng::sdl::DesktopWindow> window;
@@ -50,7 +57,8 @@ int runInWindow(SessionSettings s, std::optional<eng::Size> size, std::ostream& 
       SDL_InitSubSystem(SDL_INIT_VIDEO);
       eng::Size wanted = director.frameSize();
       if (fit) wanted = eng::sdl::DesktopWindow::fitToDisplay(wanted);
-      window = eng::sdl::DesktopWindow::create(kWindowTitle, wanted, director.surfaceAttributes(), windowError);
+      window = eng::sdl::DesktopWindow::create(kWindowTitle, wanted, director.surfaceAttributes(), windowError,
+                                               /*withRenderer=*/false);
     }
     if (!window) return;
     director.setFrameSize(window->size());
@@ -60,10 +68,19 @@ int runInWindow(SessionSettings s, std::optional<eng::Size> size, std::ostream& 
 
   GameSession session(std::move(s));
   session.boot();
+  // The renderer is made once the title screen is built, while other threads decode the pictures
+  // its first frame draws: making the renderer is most of a window's set-up.
+  std::optional<eng::sdl::PictureDecoding> firstPictures;
+  if (window) {
+    firstPictures.emplace(eng::sdl::picturesDrawnBy(eng::Director::instance().runningScene()));
+    if (!window->makeRenderer(windowError)) window.reset();
+  }
   if (!window) {
+    firstPictures.reset();
     err << "cooking: " << windowError << "\n";
     if (!driver.noWindowAdvice.empty()) err << driver.noWindowAdvice << "\n";
     session.shutdown();
+    sound->finish();
     SDL_Quit();
     return 1;
   }
@@ -81,6 +98,8 @@ int runInWindow(SessionSettings s, std::optional<eng::Size> size, std::ostream& 
   int code = 0;
   {
     eng::sdl::DesktopLoop loop(*window, hooks);
+    loop.sceneRenderer().textures().adopt(*firstPictures);
+    firstPictures.reset();
     WindowShot shot = [&](const std::string& path, std::string& error) {
       loop.drawFrame();
       return eng::sdl::saveRendererPng(window->renderer(), path, error);
@@ -119,6 +138,7 @@ int runInWindow(SessionSettings s, std::optional<eng::Size> size, std::ostream& 
   }
   session.shutdown();
   window.reset();
+  sound->finish();
   SDL_Quit();
   return code;
 }

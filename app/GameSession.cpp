@@ -42,7 +42,6 @@ void GameSession::boot() {
   auto& director = eng::Director::instance();
 
   // Backends first: the launch sequence plays music, writes settings and calls the ad service.
-  eng::Audio::instance().setBackend(settings_.audio ? settings_.audio() : nullptr);
   eng::System::instance().setUrlOpener(settings_.urlOpener ? settings_.urlOpener
                                                            : std::function<bool(const std::string&)>([](const std::string&) { return true; }));
   adService_ = eng::makeAdService(settings_.ads);
@@ -59,6 +58,8 @@ void GameSession::boot() {
   cookingNativeEntry();
   GameApp::instance()->initGLContextAttrs();
   if (settings_.makeView) settings_.makeView();
+  // The sound backend after the view: a desktop opens its sound device while its window is made.
+  eng::Audio::instance().setBackend(settings_.audio ? settings_.audio() : nullptr);
   GameApp::instance()->applicationDidFinishLaunching();
 }
 

@@ -25,7 +25,8 @@ struct SessionSettings {
   eng::FitMode fit = eng::FitMode::Keep;
   std::optional<uint32_t> seed;
   eng::AdServiceKind ads = eng::AdServiceKind::Script;
-  // A fresh audio backend for each launch (nullptr: recorded only, nothing played).
+  // A fresh audio backend for each launch (nullptr: recorded only, nothing played), asked for once
+  // the view is made and before the launch sequence runs.
   std::function<std::unique_ptr<eng::AudioBackend>()> audio;
   // Opens web addresses (empty: recorded only, nothing opened).
   std::function<bool(const std::string&)> urlOpener;

@@ -73,15 +73,36 @@ TransitionState Director::transitionState() const {
   return {transition_.kind, p > 1 ? 1 : p, running_.get(), incoming_.get()};
 }
 
+// With hundreds of nodes or more, their nodes and running leaves lie apart on the heap, beyond
+// the core's own cache, and each step would wait for its node and then for its leaf. Reading the
+// leaf of the node a few places ahead (which brings that node in) and asking for the leaf's lines
+// lets those loads overlap with the steps in between. A few nodes stay in the core's cache from
+// frame to frame: there the prefetching only adds work. The node read is one of this frame's
+// list (alive for the frame, as below); a prefetch never faults, so a leaf that changes meanwhile
+// only costs a useless prefetch.
 void Director::stepScene(Scene* scene, const std::vector<Node*>& nodes, double dt, bool timers) {
   if (!scene) return;
   stepping_ = scene;
-  for (Node* n : nodes) {
-    if (!n->isRunning()) continue;
-    if (timers)
-      n->stepTimers(dt);
-    else
-      n->stepActions(dt);
+  constexpr size_t kAhead = 8, kPrefetchFrom = 512;
+  Node* const* list = nodes.data();
+  const size_t count = nodes.size();
+  if (timers) {
+    for (size_t i = 0; i < count; ++i)
+      if (list[i]->isRunning()) list[i]->stepTimers(dt);
+  } else if (count < kPrefetchFrom) {
+    for (size_t i = 0; i < count; ++i)
+      if (list[i]->isRunning()) list[i]->stepActions(dt);
+  } else {
+    for (size_t i = 0; i < count; ++i) {
+      if (i + kAhead < count) {
+        if (const Action* leaf = list[i + kAhead]->soleLeaf_) {
+          const char* bytes = reinterpret_cast<const char*>(leaf);
+          __builtin_prefetch(bytes, 1);
+          __builtin_prefetch(bytes + sizeof(Action) + 15, 1);  // a leaf's own state follows
+        }
+      }
+      if (list[i]->isRunning()) list[i]->stepActions(dt);
+    }
   }
   stepping_ = nullptr;
 }

@@ -21,7 +21,7 @@ Size DesktopWindow::fitToDisplay(Size wanted) {
 }
 
 std::unique_ptr<DesktopWindow> DesktopWindow::create(const std::string& title, Size size, const SurfaceAttributes& surface,
-                                                     std::string& error) {
+                                                     std::string& error, bool withRenderer) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no display: ") + SDL_GetError();
     return nullptr;
@@ -63,13 +63,19 @@ std::unique_ptr<DesktopWindow> DesktopWindow::create(const std::string& title, S
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
-  w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
-  if (!w->renderer_) {
-    error = std::string("cannot draw in the window: ") + SDL_GetError();
-    return nullptr;
-  }
+  if (withRenderer && !w->makeRenderer(error)) return nullptr;
   return w;
+}
+
+bool DesktopWindow::makeRenderer(std::string& error) {
+  if (renderer_) return true;
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return false;
+  }
+  return true;
 }
 
 bool isStandInVideoDriver(const char* driver, const char* asked) {

@@ -15,9 +15,13 @@ namespace eng::sdl {
 
 class DesktopWindow {
  public:
-  // Starts SDL's video; nullptr with `error` set when there is no display or no renderer.
+  // Starts SDL's video; nullptr with `error` set when there is no display or no renderer. With
+  // `withRenderer` false the window comes without its renderer, made later by makeRenderer()
+  // (making it is most of a window's set-up: a launch decodes its first pictures meanwhile).
   static std::unique_ptr<DesktopWindow> create(const std::string& title, Size size, const SurfaceAttributes& surface,
-                                               std::string& error);
+                                               std::string& error, bool withRenderer = true);
+  // Makes the renderer unless there is one; false with `error` set when it cannot be made.
+  bool makeRenderer(std::string& error);
   ~DesktopWindow();
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;

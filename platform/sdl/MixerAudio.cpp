@@ -15,7 +15,7 @@ constexpr int kMostChannels = 128;  // more effects at once than this drop the n
 int mixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-std::unique_ptr<MixerAudio> MixerAudio::open() {
+std::unique_ptr<MixerAudio> MixerAudio::open(bool windDown) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::errorOnce("audio-open", std::string("no sound: ") + SDL_GetError());
     return nullptr;
@@ -24,7 +24,7 @@ std::unique_ptr<MixerAudio> MixerAudio::open() {
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Log::errorOnce("audio-open", std::string("no sound: ") + Mix_GetError());
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (windDown) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   return std::unique_ptr<MixerAudio>(new MixerAudio());

@@ -17,7 +17,10 @@ namespace eng::sdl {
 class MixerAudio : public AudioBackend {
  public:
   // Opens the audio device; nullptr (logged) when there is none, and the game then runs silent.
-  static std::unique_ptr<MixerAudio> open();
+  // With `windDown` false a device that failed to open leaves SDL's audio started, for the caller
+  // to quit (SDL_QuitSubSystem(SDL_INIT_AUDIO)) when it suits: winding it down can take a tenth of
+  // a second.
+  static std::unique_ptr<MixerAudio> open(bool windDown = true);
   ~MixerAudio() override;
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;

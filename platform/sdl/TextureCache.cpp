@@ -6,11 +6,7 @@
 #endif
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
-#include <system_error>
-#include <thread>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/Assets.h"
@@ -108,45 +104,17 @@ CachedTexture& TextureCache::lookUp(const std::string& name) {
 }
 
 void TextureCache::preload(const std::vector<std::string>& names) {
-  struct Job {
-    const std::string* name;
-    const PictureInfo* info;
-    SDL_Surface* surface = nullptr;
-  };
-  std::vector<Job> jobs;
-  std::unordered_set<std::string_view> asked;
-  for (const std::string& name : names) {
-    if (pictures_.count(name) || !asked.insert(name).second) continue;
-    const PictureInfo* info = Assets::instance().pictureForDrawing(name);
-    if (info && info->file) jobs.push_back({&name, info});
-  }
-  if (jobs.size() < 2) return;  // nothing to share out: the draw loads it as always
-  IMG_Init(IMG_INIT_PNG);       // once, here: the decoder's own first-use set-up is not thread-safe
-  std::atomic<size_t> next{0};
-  auto decode = [&] {
-    for (size_t i; (i = next.fetch_add(1)) < jobs.size();) jobs[i].surface = IMG_Load(jobs[i].info->file->c_str());
-  };
-  const size_t helpers = std::min<size_t>({jobs.size() - 1, kPreloadThreads - 1,
-                                           std::max(1u, std::thread::hardware_concurrency()) - 1});
-  std::vector<std::thread> threads;
-#ifndef __EMSCRIPTEN__  // the web build has no threads: it decodes them all here
-  try {
-    for (size_t i = 0; i < helpers; ++i)
-      threads.emplace_back([&decode] {
-        decode();
-        SDL_TLSCleanup();  // a failed decode left SDL's error text in this thread's storage
-      });
-  } catch (const std::system_error&) {
-    // No more threads to be had: this one decodes what the others do not take.
-  }
-#else
-  (void)helpers;
-#endif
-  decode();
-  for (auto& t : threads) t.join();
-  for (Job& j : jobs) {
-    if (!j.surface) continue;
-    auto it = pictures_.emplace(*j.name, fromSurface(j.surface)).first;
+  PictureDecoding decoding(names, [this](const std::string& name) { return pictures_.count(name) > 0; });
+  adopt(decoding);
+}
+
+void TextureCache::adopt(PictureDecoding& decoding) {
+  for (auto& [name, surface] : decoding.take()) {
+    if (pictures_.count(name)) {
+      SDL_FreeSurface(surface);  // loaded meanwhile by a draw
+      continue;
+    }
+    auto it = pictures_.emplace(std::move(name), fromSurface(surface)).first;
     pictureBytes_ += bytesOf(it->second);
     it->second.lastUsed = frame_;
   }

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sdl/PictureDecoding.h"
 #include "platform/sdl/SdlText.h"
 
 namespace eng::sdl {
@@ -63,6 +64,8 @@ class TextureCache {
   // (the textures are made on this thread, which owns the renderer). A picture that cannot be
   // read is left to picture(), which logs why and draws its placeholder.
   void preload(const std::vector<std::string>& names);
+  // Makes textures of the pictures a decoding begun earlier has decoded (waiting for it to end).
+  void adopt(PictureDecoding& decoding);
 
   // One line of label text in white (colour comes from modulation). Unused lines are freed by
   // endFrame() after a while, so changing numbers (a progress label) do not pile up.
@@ -77,7 +80,6 @@ class TextureCache {
   // kKeepFrames frames are kept whatever the budget, so a screen larger than it still draws.
   static constexpr size_t kDefaultPictureBudget = size_t{16} << 20;
   static constexpr unsigned long kKeepFrames = 120;  // two seconds at 60 frames a second
-  static constexpr size_t kPreloadThreads = 4;       // decoding a screen's pictures at once
   void setPictureBudget(size_t bytes) { budget_ = bytes; }
   size_t pictureBudget() const { return budget_; }
 

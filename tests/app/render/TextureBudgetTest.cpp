@@ -7,6 +7,8 @@
 
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "platform/sdl/PictureDecoding.h"
+#include "platform/sdl/ScenePreloader.h"
 #include "platform/sdl/TextureCache.h"
 #include "tests/app/render/RenderFixture.h"
 
@@ -88,9 +90,12 @@ TEST_F(TextureBudget, UnderTheBudgetNothingIsFreed) {
 namespace render_test {
 namespace {
 
-// A screen's pictures are decoded together before its first frame; each must still draw as it
-// would alone, and a broken file among them must still give its placeholder, said once.
-TEST_F(TextureBudget, PicturesLoadedTogetherDrawAsEachWouldAlone) {
+// A screen's pictures are decoded together before its first frame, or (the launch's first
+// screen) on other threads while the renderer is made; each must still draw as it would alone,
+// and a broken file among them must still give its placeholder, said once.
+class PicturesLoadedTogether : public TextureBudget, public testing::WithParamInterface<bool> {};
+
+TEST_P(PicturesLoadedTogether, DrawAsEachWouldAlone) {
   {
     // A PNG header that claims 100 x 100, then no picture: only the decoder finds out.
     const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
@@ -100,17 +105,30 @@ TEST_F(TextureBudget, PicturesLoadedTogetherDrawAsEachWouldAlone) {
     broken << "not a picture";
   }
   addManifestLine("broken.png | 100x100 | rounded | #00ff00 |");
+  show({});
+  draw();  // the renderer, made by the first frame
   show({"red.png", "blue.png", "broken.png", "white.png"});
+  if (GetParam()) {
+    eng::sdl::PictureDecoding early(eng::sdl::picturesDrawnBy(eng::Director::instance().runningScene()));
+    cache().adopt(early);
+    EXPECT_EQ(cache().pictureCount(), 3u) << "the three good pictures are held before the first draw";
+  }
   draw();
   EXPECT_TRUE(close(at(100, 100), kRed)) << at(100, 100);
   EXPECT_TRUE(close(at(250, 100), kBlue)) << at(250, 100);
   EXPECT_TRUE(close(at(400, 100), {0, 255, 0}, 40)) << "the placeholder: " << at(400, 100);
   EXPECT_TRUE(close(at(550, 100), kWhite)) << at(550, 100);
   draw();
+  EXPECT_EQ(cache().pictureCount(), 4u) << "each picture is held once";
   int said = 0;
   for (const auto& e : eng::Log::errors()) said += e.find("broken.png") != std::string::npos;
   EXPECT_EQ(said, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(TextureBudget, PicturesLoadedTogether, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& param) {
+                           return param.param ? "DecodedWhileTheRendererIsMade" : "DecodedAtTheFirstDraw";
+                         });
 
 }  // namespace
 }  // namespace render_test
