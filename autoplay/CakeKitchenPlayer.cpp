@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
-#include "game/kitchens/cake/CakeKitchen.h"
+#include "game/kitchens/cake/DecoratingStage.h"
 #include "game/kitchen/Hand_Indication.h"
 #include "game/screens/SettingPanel.h"
 
@@ -53,9 +53,8 @@ eng::Rect CakeKitchenPlayer::worldBox(const eng::Node* n) {
 std::string CakeKitchenPlayer::play(Driver& d, Goal&) {
   kitchen_ = ScreenHandle<CakeKitchen>::running(d);
   if (!kitchen_ || kitchen_->className() != screen()) return "the " + screen() + " kitchen";
-  view_ = kitchen_->subView();
-  std::string waitingFor = playSubView(d);
-  if (!waitingFor.empty()) return waitingFor + " (sub-view " + std::to_string(view_) + ")";
+  std::string waitingFor = playStage(d);
+  if (!waitingFor.empty()) return waitingFor + " (stage " + std::to_string(stage()) + ")";
   return "";
 }
 
@@ -83,7 +82,7 @@ std::string CakeKitchenPlayer::followHints(Driver& d) {
     }
     d.wait(0.2);
   }
-  return "the sub-view to end";
+  return "the stage to end";
 }
 
 void CakeKitchenPlayer::follow(Driver& d, const Gesture& g) {
@@ -165,7 +164,9 @@ bool CakeKitchenPlayer::tapUntil(Driver& d, Vec2 at, const std::function<bool()>
 }
 
 std::string CakeKitchenPlayer::decorate(Driver& d, const int (&items)[4], const std::string& dish) {
-  const auto& stage = kitchen_->decoratingStage();
+  const auto* decorating = running<cake::DecoratingStage>();
+  if (!decorating) return "the decorating stage";
+  const auto& stage = decorating->view();
   for (int category = 0; category < 4; ++category) {
     const int item = items[category];
     // An item panel a child left open closes first.
@@ -181,7 +182,7 @@ std::string CakeKitchenPlayer::decorate(Driver& d, const int (&items)[4], const 
     eng::Button* thumb = stage.subThumbs[item];
     auto at = bringIntoView(d, stage.subScroll, thumb, {});
     if (!at) return "item " + std::to_string(item) + " in view";
-    if (!tapUntil(d, *at, [&] { return kitchen_->selectedItem(category) == item; }))
+    if (!tapUntil(d, *at, [&] { return stage.chosen[category] == item; }))
       return "item " + std::to_string(item) + " on the " + dish;
     d.waitUntil([&] { return !kitchen_->isTouchLocked(); }, 2);
     if (category == 3) break;  // the dish is done: no need to go back to the categories

@@ -1,10 +1,11 @@
-// Pancake kitchen: the next button's stage changes, the end of a sub-view happening once, and
-// the butter, oven and batter sub-views being the sweet cake kitchen's in every sprite.
+// Pancake kitchen: the next button's stage changes, the end of a stage happening once, and
+// the butter, oven and batter stages being the sweet cake kitchen's in every sprite.
 #include <sstream>
 
 #include "engine/Sprite.h"
 #include "tests/game/kitchens/pancake/PanCakeTest.h"
 #include "tests/game/kitchens/sweetcake/SweetCakeTest.h"
+#include "game/kitchens/pancake/FryingStage.h"
 
 using namespace eng;
 using pancake_test::Kitchen;
@@ -15,11 +16,10 @@ constexpr Vec2 kNext{1300, 200};
 struct StageChange {
   int from;
   bool throughLoading;
-  int builder;  // the sub-view builder of the kitchen that follows (createView5 for frying)
 };
 class PanCakeNextButton : public ::testing::TestWithParam<StageChange> {};
 
-// Every sprite under the sub-view's root as text: picture, place, order, look and motion.
+// Every sprite under the stage's root as text: picture, place, order, look and motion.
 template <typename K>
 std::string describeSubView(const K& k) {
   std::ostringstream out;
@@ -56,22 +56,22 @@ TEST_P(PanCakeNextButton, LeadsOnAfterASecondThroughTheLoadingScreenOnlyAfterThe
     EXPECT_FALSE(Director::instance().isInTransition());
     ASSERT_NE(k.current(), nullptr);
     EXPECT_NE(k.current(), k.view);
-    EXPECT_EQ(k.current()->subView(), c.builder);
+    EXPECT_EQ(k.current()->stageNumber(), c.from + 1);
+    EXPECT_NE(k.current()->viewRoot(), nullptr);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(PanCake, PanCakeNextButton,
-                         ::testing::Values(StageChange{1, false, 2}, StageChange{2, true, 0},
-                                           StageChange{3, false, 5}, StageChange{4, false, 6}),
+                         ::testing::Values(StageChange{1, false}, StageChange{2, true},
+                                           StageChange{3, false}, StageChange{4, false}),
                          [](const auto& p) { return "FromSubView" + std::to_string(p.param.from); });
 
 TEST(PanCakeFlow, ASubViewEndsOnlyOnce) {
   Kitchen k(2);
-  const int step = k.view->hintStep();
+  const int step = k.progress().step;
   k.view->viewComplete();
   k.view->viewComplete();
-  EXPECT_TRUE(k.view->stageDone());
-  EXPECT_EQ(k.view->hintStep(), step + 1);
+  EXPECT_EQ(k.progress().step, step + 1);
   k.h.step();
   EXPECT_EQ(k.played("ending particle.mp3"), 1);
 }
@@ -118,14 +118,14 @@ TEST(PanCakeFlow, ButterOvenAndBatterAreTheSweetCakeKitchensInEverySpriteAndTimi
 TEST(PanCakeFlow, LeavingThroughTheMenuWhileThePanFriesStopsTheFryingSound) {
   Kitchen k(4);
   k.opened();
-  k.press(PanCakeView::kOilBowlHome, {{800, 330}});
+  k.press(pancake::FryingStage::kOilBowlHome, {{800, 330}});
   for (int i = 0; i < 90; ++i) {
     k.h.touchMove({650.0f + static_cast<float>(i % 10) * 10, 340});
     k.h.step();
   }
   k.lift({700, 340});
   k.h.advance(1.3);
-  k.dragTo(PanCakeView::kBatterBowlHome, PanCakeView::kPanPoint);
+  k.dragTo(pancake::FryingStage::kBatterBowlHome, pancake::FryingStage::kPanPoint);
   k.h.advance(0.3);
   k.h.tap({841, 184});  // the stove: the looping frying sound starts
   ASSERT_EQ(k.played("SCV_fry.mp3"), 1);

@@ -1,4 +1,4 @@
-// Sweet cake kitchen: the next button's stage changes, its lock, and what every sub-view shares.
+// Sweet cake kitchen: the next button's stage changes, its lock, and what every stage shares.
 #include "tests/game/kitchens/sweetcake/SweetCakeTest.h"
 
 using namespace eng;
@@ -38,8 +38,8 @@ TEST_P(NextButton, LeadsToTheNextSubViewAfterASecondThroughTheLoadingScreenOnlyA
     EXPECT_FALSE(Director::instance().isInTransition());
     ASSERT_NE(k.current(), nullptr);
     EXPECT_NE(k.current(), k.view);
-    EXPECT_EQ(k.current()->subView(), c.from + 1);
-    EXPECT_EQ(k.current()->hintStep(), 1);
+    EXPECT_EQ(k.current()->stageNumber(), c.from + 1);
+    EXPECT_EQ(Kitchen::progressOf(k.current()).step, 1);
   }
 }
 
@@ -79,9 +79,9 @@ TEST(SweetCakeFlow, TheLastSubViewNeverShowsTheNextButton) {
 
 TEST(SweetCakeFlow, ViewCompleteFiresTheFallingStarsAtTheTopCentreAndMovesPastTheLastTask) {
   Kitchen k(2);
-  const int step = k.view->hintStep();
+  const int step = k.progress().step;
   k.view->viewComplete();
-  EXPECT_EQ(k.view->hintStep(), step + 1);
+  EXPECT_EQ(k.progress().step, step + 1);
   ASSERT_NE(k.view->hint()->finaleBurst(), nullptr);
   EXPECT_EQ(k.view->hint()->finaleBurst()->file(), "fallingstar.plist");
   EXPECT_EQ(k.view->hint()->finaleBurst()->position(), Vec2(700, 768));
@@ -94,7 +94,8 @@ TEST(SweetCakeFlow, EverySubViewBuildsFromPicturesTheGameHas) {
     SCOPED_TRACE(stage);
     Kitchen k(stage);
     k.h.advance(2.5);
-    EXPECT_EQ(k.view->subView(), stage);
+    EXPECT_EQ(k.view->stageNumber(), stage);
+    EXPECT_NE(k.view->viewRoot(), nullptr);
     EXPECT_EQ(sweet_cake_test::missingFiles(), std::vector<std::string>{});
   }
 }
@@ -103,7 +104,7 @@ TEST(SweetCakeFlow, TheMenusLevelSelectWinsOverAStageChangeStillOnItsWay) {
   Kitchen k(1);
   k.h.advance(2.1);
   k.view->viewComplete();
-  k.h.tap(kNext);         // the next sub-view in 1 s
+  k.h.tap(kNext);         // the next stage in 1 s
   k.h.tap({70, 618});     // the menu
   k.h.advance(0.25);
   k.h.tap({1300, 500});   // level select, while the stage change is still waiting

@@ -1,12 +1,14 @@
 #pragma once
-// The sweet cake kitchen opened straight on one sub-view, with the small moves its tests share.
+// The sweet cake kitchen opened straight on one stage, with the small moves its tests share.
+#include "game/kitchens/sweetcake/BakingStage.h"
+#include "game/kitchens/sweetcake/ColouringStage.h"
 #include "game/kitchens/sweetcake/SweetCakeView.h"
 #include "tests/game/kitchens/cake/CakeKitchenTest.h"
 
 namespace sweet_cake_test {
 
 struct Kitchen : cake_kitchen_test::KitchenOf<SweetCakeView> {
-  explicit Kitchen(int subView) : KitchenOf(SCV_WhichView, subView) {}
+  explicit Kitchen(int stage) : KitchenOf(SCV_WhichView, stage) {}
 };
 
 using cake_kitchen_test::missingFiles;
