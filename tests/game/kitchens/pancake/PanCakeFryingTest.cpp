@@ -4,7 +4,6 @@
 #include "tests/game/kitchens/pancake/PanCakeTest.h"
 
 using namespace eng;
-using pancake_test::Kitchen;
 using pancake_test::missingFiles;
 
 namespace {
@@ -12,16 +11,10 @@ constexpr Vec2 kPan = pancake::FryingStage::kPanPoint;
 constexpr Vec2 kKnob{841, 184};           // (690, 50) in the stove, whose lower left is (151, 134)
 constexpr Vec2 kOffScreen{800, 0};
 
-struct Frying : Kitchen {
-  Frying() : Kitchen(4) { opened(); }
-  const pancake::FryingStage::View& s() const { return stage<pancake::FryingStage>(); }
+struct Frying : pancake_test::Stage<pancake::FryingStage> {
+  Frying() : StageAt(4) {}
   // Brush strokes over the pan, `moves` of them, finger kept down.
-  void brush(int moves) {
-    for (int i = 0; i < moves; ++i) {
-      h.touchMove({650.0f + static_cast<float>(i % 10) * 10, 340});
-      h.step();
-    }
-  }
+  void brush(int moves) { brushStrokes({650, 340}, moves); }
   void oil() {
     press(pancake::FryingStage::kOilBowlHome, {{800, 330}});
     brush(90);

@@ -5,21 +5,14 @@
 #include "tests/game/kitchens/sweetcake/SweetCakeTest.h"
 
 using namespace eng;
-using sweet_cake_test::Kitchen;
 
 namespace {
 constexpr Vec2 kOilBowlHome{1048, 262}, kPanCake{680, 327}, kKnob{486, 197};
 
-struct Baking : Kitchen {
-  Baking() : Kitchen(5) { opened(); }
-  const sweetcake::BakingStage::View& s() const { return stage<sweetcake::BakingStage>(); }
+struct Baking : sweet_cake_test::Stage<sweetcake::BakingStage> {
+  Baking() : StageAt(5) {}
   // Brush strokes across the pan, `moves` of them, finger kept down.
-  void brush(int moves) {
-    for (int i = 0; i < moves; ++i) {
-      h.touchMove({600.0f + static_cast<float>(i % 10) * 10, 350});
-      h.step();
-    }
-  }
+  void brush(int moves) { brushStrokes({600, 350}, moves); }
   void oil() {
     press(kOilBowlHome, {{800, 330}});
     brush(90);
@@ -32,7 +25,7 @@ struct Baking : Kitchen {
     ScrollView* list = s().scroll;
     list->setScrollOffset({list->viewSize().width / 2 - thumb->position().x, 0});
     h.step();
-    h.tap(Kitchen::at(thumb));
+    h.tap(Baking::at(thumb));
   }
   void bakeAndPlate(int colour) {
     tapColour(colour);
@@ -160,7 +153,7 @@ TEST(SweetCakeBaking, TheBatterListScrollsUnderADragThatStartsOnAThumbWithoutPou
   EXPECT_TRUE(list->hasNudged());
   EXPECT_EQ(list->scrollOffset(), Vec2(0, 0));
   Button* thumb = k.s().thumbs[2];
-  const Vec2 from = Kitchen::at(thumb);
+  const Vec2 from = Baking::at(thumb);
   k.h.drag({from, from - Vec2{100, 0}, from - Vec2{200, 0}}, 0.4);
   k.h.advance(0.5);
   EXPECT_LT(list->scrollOffset().x, -150);
@@ -168,7 +161,7 @@ TEST(SweetCakeBaking, TheBatterListScrollsUnderADragThatStartsOnAThumbWithoutPou
   EXPECT_FALSE(k.s().panCake[0]->isVisible());
   // The last thumb, now in view, pours with a tap.
   Button* last = k.s().thumbs[5];
-  k.h.tap(Kitchen::at(last));
+  k.h.tap(Baking::at(last));
   EXPECT_EQ(last->opacity(), 250);
   EXPECT_TRUE(k.s().panCake[0]->isVisible());
 }
@@ -182,7 +175,7 @@ TEST(SweetCakeBaking, NoFourthLayerCanBePouredOnceTheCakeIsDone) {
   ASSERT_EQ(k.progress().step, 5);
   // The batter panel is only starting to leave: an unused colour tapped now must do nothing.
   Button* thumb = k.s().thumbs[3];
-  k.h.tap(Kitchen::at(thumb));
+  k.h.tap(Baking::at(thumb));
   k.h.advance(2);
   EXPECT_EQ(thumb->opacity(), 255);
   EXPECT_FALSE(k.s().panCake[0]->isVisible());

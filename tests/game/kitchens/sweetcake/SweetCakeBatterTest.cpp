@@ -4,7 +4,6 @@
 #include "tests/game/kitchens/sweetcake/SweetCakeTest.h"
 
 using namespace eng;
-using sweet_cake_test::Kitchen;
 
 namespace {
 struct ToolCase {
@@ -25,9 +24,8 @@ const ToolCase kTools[] = {
     {8, {746, 431}, 80, "SCV_Mixing.mp3", "SCV_V3BowlMix_Anim0.png"},
 };
 
-struct Batter : Kitchen {
-  Batter() : Kitchen(3) { opened(); }
-  const cake::BatterStage::View& s() const { return stage<cake::BatterStage>(); }
+struct Batter : sweet_cake_test::Stage<cake::BatterStage> {
+  Batter() : StageAt(3) {}
   // Pours tool n and waits until the next tool is in and still.
   void pour(int n) {
     const ToolCase& c = kTools[n - 1];

@@ -5,9 +5,8 @@ using namespace eng;
 using sweet_cake_test::Kitchen;
 
 namespace {
-struct Butter : Kitchen {
-  Butter() : Kitchen(1) { opened(); }
-  const cake::ButterStage::View& s() const { return stage<cake::ButterStage>(); }
+struct Butter : sweet_cake_test::Stage<cake::ButterStage> {
+  Butter() : StageAt(1) {}
   void butterOntoBoard() { dragTo(cake::ButterStage::kPlateHome, cake::ButterStage::kBoardButterAt); }
   void cut() {
     press(cake::ButterStage::kKnifeHome, {{900, 260}, cake::ButterStage::kBoardButterAt});

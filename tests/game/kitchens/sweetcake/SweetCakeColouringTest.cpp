@@ -9,9 +9,8 @@ using sweet_cake_test::Kitchen;
 namespace {
 constexpr Vec2 kSmallBowls[6] = {{216, 297}, {416, 297}, {616, 297}, {545, 192}, {345, 192}, {145, 192}};
 
-struct Colouring : Kitchen {
-  Colouring() : Kitchen(4) { opened(); }
-  const sweetcake::ColouringStage::View& s() const { return stage<sweetcake::ColouringStage>(); }
+struct Colouring : sweet_cake_test::Stage<sweetcake::ColouringStage> {
+  Colouring() : StageAt(4) {}
   void shareOut() {
     dragTo(sweetcake::ColouringStage::kBigBowlHome, s().bowlPourPoints[0]);
     h.advance(10.1);  // six pours

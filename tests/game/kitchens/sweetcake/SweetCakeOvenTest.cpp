@@ -2,14 +2,12 @@
 #include "tests/game/kitchens/sweetcake/SweetCakeTest.h"
 
 using namespace eng;
-using sweet_cake_test::Kitchen;
 
 namespace {
 constexpr Vec2 kOpenDoorTap{886, 180}, kSwitchTap{888, 137}, kClosedDoorTap{886, 300};
 
-struct Oven : Kitchen {
-  Oven() : Kitchen(2) { opened(); }
-  const cake::OvenStage::View& s() const { return stage<cake::OvenStage>(); }
+struct Oven : sweet_cake_test::Stage<cake::OvenStage> {
+  Oven() : StageAt(2) {}
   void bowlIn() { dragTo(cake::OvenStage::kBowlHome, cake::OvenStage::kBowlInOven); }
   void meltAndOpen() {
     h.tap(kOpenDoorTap);

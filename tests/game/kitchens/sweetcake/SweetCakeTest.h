@@ -1,16 +1,6 @@
 #pragma once
-// The sweet cake kitchen opened straight on one stage, with the small moves its tests share.
+// The sweet cake kitchen's tests: the shared cake kitchen support (sweet_cake_test::Kitchen and
+// Stage<S>, CakeKitchenTest.h) and the kitchen's own colouring and baking stages.
 #include "game/kitchens/sweetcake/BakingStage.h"
 #include "game/kitchens/sweetcake/ColouringStage.h"
-#include "game/kitchens/sweetcake/SweetCakeView.h"
 #include "tests/game/kitchens/cake/CakeKitchenTest.h"
-
-namespace sweet_cake_test {
-
-struct Kitchen : cake_kitchen_test::KitchenOf<SweetCakeView> {
-  explicit Kitchen(int stage) : KitchenOf(SCV_WhichView, stage) {}
-};
-
-using cake_kitchen_test::missingFiles;
-
-}  // namespace sweet_cake_test
