@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "autoplay/KitchenSteps.h"
 #include "engine/Log.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -58,31 +59,20 @@ std::string CakeKitchenPlayer::play(Driver& d, Goal&) {
   return "";
 }
 
-bool CakeKitchenPlayer::handShown() const {
-  eng::Sprite* hand = kitchen_->hint()->hand();
-  return hand->opacity() > 0 && !(hand->position() == Hand_Indication::kOffScreen);
-}
+bool CakeKitchenPlayer::handShown() const { return autoplay::handShown(kitchen_->hint()->hand()); }
 
 bool CakeKitchenPlayer::nextShown() const { return kitchen_->nextButton()->isVisible(); }
 
 std::string CakeKitchenPlayer::followHints(Driver& d) {
-  for (int task = 0; task < 60; ++task) {
-    if (!d.waitUntil([&] { return left(d) || nextShown() || handShown(); }, kHintWait))
-      return "a hint or the next button";
-    if (left(d)) return "";
-    if (nextShown()) return tapNext(d);
-    Gesture g = watchHand(d);
-    if (left(d)) return "";
-    if (!g.seen) continue;
+  auto follow = [&](const Gesture& g) {
     std::string waitingFor;
-    if (playsItself(d, g, waitingFor)) {
-      if (!waitingFor.empty()) return waitingFor;
-    } else {
-      follow(d, g);
-    }
-    d.wait(0.2);
-  }
-  return "the stage to end";
+    if (!playsItself(d, g, waitingFor)) this->follow(d, g);
+    return waitingFor;
+  };
+  return autoplay::followHints(d, {.gestures = 60, .hintWait = kHintWait, .pause = 0.2, .hand = kitchen_->hint()->hand(),
+                                   .join = JoinHand::AtTheNextRound, .left = [&] { return left(d); },
+                                   .nextShown = [&] { return nextShown(); }, .tapNext = [&] { return tapNext(d); },
+                                   .follow = follow});
 }
 
 void CakeKitchenPlayer::follow(Driver& d, const Gesture& g) {
@@ -191,14 +181,7 @@ std::string CakeKitchenPlayer::decorate(Driver& d, const int (&items)[4], const 
   }
   eng::Log::debug("autoplay", dish + " decorations " + std::to_string(items[0]) + " " + std::to_string(items[1]) + " " +
                                   std::to_string(items[2]) + " " + std::to_string(items[3]));
-  eng::Sprite* next = kitchen_->panel()->nextButton();
-  if (!d.waitUntil([&] { return next->isVisible(); }, 3)) return "the completion panel's next button";
-  d.wait(0.5);
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    d.tap(Driver::worldPosition(next));
-    if (d.waitUntil([&] { return left(d); }, 3)) return "";
-  }
-  return "the completion panel's next button to lead on";
+  return leaveThroughThePanel(d, kitchen_->panel()->nextButton(), [&] { return left(d); });
 }
 
 }  // namespace autoplay
