@@ -11,20 +11,20 @@ using namespace eng;
 namespace cake {
 
 void CakeStage::moved(Vec2 point) {
-  if (state().dragging != 0) drag(point);
+  if (progress_.dragging != 0) drag(point);
 }
 
 void CakeStage::ended(Vec2 point) {
-  if (state().dragging == 0) return;
+  if (progress_.dragging == 0) return;
   if (dragSource_) dragSource_->setVisible(true);
   KitchenFrame::park(kitchen().dragItem());
   release(point);
-  state().dragging = 0;
+  progress_.dragging = 0;
   kitchen().showHint(step());
 }
 
 void CakeStage::startDrag(int what, Node* source) {
-  state().dragging = what;
+  progress_.dragging = what;
   dragSource_ = source;
 }
 

@@ -27,7 +27,7 @@ class DecoratingStage : public CakeStage {
     bool done = false;                 // every category has had an item: the level has ended
   };
 
-  using CakeStage::CakeStage;
+  explicit DecoratingStage(CakeKitchen& kitchen) : CakeStage(kitchen, view_) {}
   const View& view() const { return view_; }
 
   void build() override;
@@ -35,7 +35,6 @@ class DecoratingStage : public CakeStage {
   void began(eng::Vec2 point) override;
 
  private:
-  Progress& state() override { return view_; }
   // The panels' thumbs (the sender's tag is the category or the item) and the panel swaps.
   void categoryTapped(eng::Button* sender, eng::TouchEventKind type);
   void itemTapped(eng::Button* sender, eng::TouchEventKind type);

@@ -54,7 +54,7 @@ class EachKitchen : public ::testing::TestWithParam<CakeKitchenCase> {};
 std::string kitchenName(const ::testing::TestParamInfo<CakeKitchenCase>& p) { return p.param.name; }
 }  // namespace
 
-TEST_P(NextButton, LeadsToTheNextStageAfterASecondThroughTheLoadingScreenOnlyAfterTheOvenAndTheBaking) {
+TEST_P(NextButton, LeadsToTheNextStageAfterASecondThroughTheLoadingScreenOnlyAfterTheOvenOrTheBaking) {
   const StageChange c = GetParam();
   const CakeKitchenCase& kitchen = *c.kitchen;
   const bool throughLoading =
