@@ -52,7 +52,7 @@ constexpr float kLayerFadeTime = 2;
 constexpr float kMixSwing = 110;  // the blender swings this far right and back, 0.7 s each way
 }  // namespace
 
-BatterStage::BatterStage(CakeKitchen& kitchen) : CakeStage(kitchen, view_), tools_(kitchen) {}
+BatterStage::BatterStage(CakeKitchen& kitchen) : CakeStage(kitchen), tools_(kitchen) {}
 
 void BatterStage::build() {
   Layer* root = kitchen().makeViewRoot();

@@ -31,6 +31,7 @@ class BatterStage : public CakeStage {
   void hint(int task) override;
 
  private:
+  Progress& state() override { return view_; }
   void drag(eng::Vec2 point) override;
   void release(eng::Vec2 point) override;
   void pour(int tool);

@@ -21,7 +21,7 @@ class ButterStage : public CakeStage {
     eng::Sprite *bowl = nullptr, *bowlFront = nullptr, *bowlButter = nullptr;
   };
 
-  explicit ButterStage(CakeKitchen& kitchen) : CakeStage(kitchen, view_) {}
+  using CakeStage::CakeStage;
   const View& view() const { return view_; }
 
   void build() override;
@@ -29,6 +29,7 @@ class ButterStage : public CakeStage {
   void hint(int task) override;
 
  private:
+  Progress& state() override { return view_; }
   void drag(eng::Vec2 point) override;
   void release(eng::Vec2 point) override;
   void cutButter();

@@ -11,20 +11,20 @@ using namespace eng;
 namespace cake {
 
 void CakeStage::moved(Vec2 point) {
-  if (progress_.dragging != 0) drag(point);
+  if (state().dragging != 0) drag(point);
 }
 
 void CakeStage::ended(Vec2 point) {
-  if (progress_.dragging == 0) return;
+  if (state().dragging == 0) return;
   if (dragSource_) dragSource_->setVisible(true);
   KitchenFrame::park(kitchen().dragItem());
   release(point);
-  progress_.dragging = 0;
+  state().dragging = 0;
   kitchen().showHint(step());
 }
 
 void CakeStage::startDrag(int what, Node* source) {
-  progress_.dragging = what;
+  state().dragging = what;
   dragSource_ = source;
 }
 

@@ -21,30 +21,31 @@ struct Progress {
 
 class CakeStage : public KitchenStage<CakeKitchen> {
  public:
+  using KitchenStage::KitchenStage;
 
   // A move reaches the stage's drag only while something is dragged.
   void moved(eng::Vec2 point) final;
   // A lift while dragging: nothing was dropped, so the thing goes back and the hint shows again.
   void ended(eng::Vec2 point) final;
   // The stage's task and drag (each stage's view has them too).
-  const Progress& progress() const { return progress_; }
+  const Progress& progress() const { return const_cast<CakeStage*>(this)->state(); }
   // The kitchen has ended the stage (CakeKitchen::viewComplete): the step moves past the last
   // task, so nothing of it answers again.
-  void stageEnded() { progress_.step += 1; }
+  void stageEnded() { state().step += 1; }
 
  protected:
-  // `progress` is the part of the stage's own view every stage has.
-  CakeStage(CakeKitchen& kitchen, Progress& progress) : KitchenStage(kitchen), progress_(progress) {}
+  // The progress in the stage's view.
+  virtual Progress& state() = 0;
   // The finger moved while dragging.
   virtual void drag(eng::Vec2) {}
   // The finger lifted while dragging, nothing dropped: what goes back to its place.
   virtual void release(eng::Vec2) {}
 
-  int step() { return progress_.step; }
-  void setStep(int step) { progress_.step = step; }
+  int step() { return state().step; }
+  void setStep(int step) { state().step = step; }
   // Starts dragging `what`, picked from `source` (shown again if the drag ends with no drop).
   void startDrag(int what, eng::Node* source);
-  void stopDrag() { progress_.dragging = 0; }
+  void stopDrag() { state().dragging = 0; }
   // The pick rule: the task the current one and the point on the node (CakeKitchen::hits).
   bool canPick(eng::Node* node, int task, eng::Vec2 point);
   // A stage's opening: wait 0.2 s, slide the tools in, wait 1.2 s, the hint; a 2 s lock.
@@ -53,9 +54,6 @@ class CakeStage : public KitchenStage<CakeKitchen> {
   void complete();
 
   eng::Node* dragSource_ = nullptr;
-
- private:
-  Progress& progress_;
 };
 
 }  // namespace cake

@@ -27,7 +27,7 @@ class DecoratingStage : public CakeStage {
     bool done = false;                 // every category has had an item: the level has ended
   };
 
-  explicit DecoratingStage(CakeKitchen& kitchen) : CakeStage(kitchen, view_) {}
+  using CakeStage::CakeStage;
   const View& view() const { return view_; }
 
   void build() override;
@@ -35,6 +35,7 @@ class DecoratingStage : public CakeStage {
   void began(eng::Vec2 point) override;
 
  private:
+  Progress& state() override { return view_; }
   // The panels' thumbs (the sender's tag is the category or the item) and the panel swaps.
   void categoryTapped(eng::Button* sender, eng::TouchEventKind type);
   void itemTapped(eng::Button* sender, eng::TouchEventKind type);

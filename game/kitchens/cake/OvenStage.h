@@ -19,7 +19,7 @@ class OvenStage : public CakeStage {
     eng::Sprite *oven = nullptr, *ovenSwitch = nullptr, *light = nullptr, *openDoor = nullptr, *closedDoor = nullptr;
   };
 
-  explicit OvenStage(CakeKitchen& kitchen) : CakeStage(kitchen, view_) {}
+  using CakeStage::CakeStage;
   const View& view() const { return view_; }
 
   void build() override;
@@ -27,6 +27,7 @@ class OvenStage : public CakeStage {
   void hint(int task) override;
 
  private:
+  Progress& state() override { return view_; }
   void drag(eng::Vec2 point) override;
   void release(eng::Vec2 point) override;
   void switchOvenOn();

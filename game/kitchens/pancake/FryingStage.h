@@ -39,7 +39,7 @@ class FryingStage : public cake::CakeStage {
     int plated() const;
   };
 
-  explicit FryingStage(CakeKitchen& kitchen) : CakeStage(kitchen, view_) {}
+  using CakeStage::CakeStage;
   const View& view() const { return view_; }
 
   void build() override;
@@ -47,6 +47,7 @@ class FryingStage : public cake::CakeStage {
   void hint(int task) override;
 
  private:
+  cake::Progress& state() override { return view_; }
   void drag(eng::Vec2 point) override;
   // Let go away from the pan, the ladle goes back beside the bowl still holding its batter.
   void release(eng::Vec2 point) override;

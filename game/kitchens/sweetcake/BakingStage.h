@@ -33,7 +33,7 @@ class BakingStage : public cake::CakeStage {
     int colour = 0;               // the colour of the layer in the pan
   };
 
-  explicit BakingStage(CakeKitchen& kitchen) : CakeStage(kitchen, view_) {}
+  using CakeStage::CakeStage;
   const View& view() const { return view_; }
 
   void build() override;
@@ -41,6 +41,7 @@ class BakingStage : public cake::CakeStage {
   void hint(int task) override;
 
  private:
+  cake::Progress& state() override { return view_; }
   void drag(eng::Vec2 point) override;
   // A batter thumb (the sender's tag is the colour).
   void colourTapped(eng::Button* sender, eng::TouchEventKind type);

@@ -31,7 +31,7 @@ class ColouringStage : public cake::CakeStage {
     eng::Button* thumbs[6] = {};  // the colour panel's thumbs; thumb i gives colour i
   };
 
-  explicit ColouringStage(CakeKitchen& kitchen) : CakeStage(kitchen, view_) {}
+  using CakeStage::CakeStage;
   const View& view() const { return view_; }
 
   void build() override;
@@ -39,6 +39,7 @@ class ColouringStage : public cake::CakeStage {
   void hint(int task) override;
 
  private:
+  cake::Progress& state() override { return view_; }
   void drag(eng::Vec2 point) override;
   // The big bowl goes back to its place.
   void release(eng::Vec2 point) override;
