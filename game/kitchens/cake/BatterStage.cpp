@@ -99,9 +99,7 @@ void BatterStage::began(Vec2 point) {
   if (!tools_.canPick(n, point, true)) return;
   Sprite* tool = view_.tools[n];
   tools_.hold(n);
-  kitchen().hideHint();
-  TapSound();
-  startDrag(n, n == 5 ? tool->childByTag(kEggTag) : tool);
+  pickUp(n, n == 5 ? tool->childByTag(kEggTag) : tool);
   kitchen().dragItem()->setRotation(0);
   kitchen().dragItem()->setLocalZOrder(4);
 }

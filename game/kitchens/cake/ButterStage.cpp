@@ -59,18 +59,12 @@ void ButterStage::hint(int task) {
 void ButterStage::began(Vec2 point) {
   View& b = view_;
   if (canPick(b.plate, 1, point)) {
-    kitchen().hideHint();
-    TapSound();
+    pickUp(1, b.plateButter);
     kitchen().dragItem()->setPicture("SCV_V1ButterFull.png");
-    startDrag(1, b.plateButter);
   } else if (canPick(b.knife, 2, point)) {
-    kitchen().hideHint();
-    TapSound();
-    startDrag(2, b.knife);
+    pickUp(2, b.knife);
   } else if (canPick(b.boardButter, 3, point)) {
-    kitchen().hideHint();
-    TapSound();
-    startDrag(3, b.boardButter);
+    pickUp(3, b.boardButter);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Actions.h"
+#include "game/EffectHelpers.h"
 #include "game/kitchens/cake/CakeKitchen.h"
 
 using namespace eng;
@@ -23,7 +24,13 @@ void CakeStage::ended(Vec2 point) {
   kitchen().showHint(step());
 }
 
-void CakeStage::startDrag(int what, Node* source) {
+void CakeStage::answer() {
+  kitchen().hideHint();
+  TapSound();
+}
+
+void CakeStage::pickUp(int what, Node* source) {
+  answer();
   state().dragging = what;
   dragSource_ = source;
 }

@@ -43,8 +43,11 @@ class CakeStage : public KitchenStage<CakeKitchen> {
 
   int step() { return state().step; }
   void setStep(int step) { state().step = step; }
-  // Starts dragging `what`, picked from `source` (shown again if the drag ends with no drop).
-  void startDrag(int what, eng::Node* source);
+  // A touch the stage answers: the hint hides and the tap sounds.
+  void answer();
+  // The same, and the drag of `what` starts, picked from `source` (shown again if the drag ends
+  // with no drop).
+  void pickUp(int what, eng::Node* source);
   void stopDrag() { state().dragging = 0; }
   // The pick rule: the task the current one and the point on the node (CakeKitchen::hits).
   bool canPick(eng::Node* node, int task, eng::Vec2 point);

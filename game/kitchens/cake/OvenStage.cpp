@@ -54,24 +54,19 @@ void OvenStage::began(Vec2 point) {
   View& o = view_;
   CakeKitchen& k = kitchen();
   if (canPick(o.bowl, 1, point) || canPick(o.bowl, 5, point)) {
-    k.hideHint();
-    TapSound();
-    startDrag(step() == 1 ? 1 : 2, nullptr);
+    pickUp(step() == 1 ? 1 : 2, nullptr);
   } else if (canPick(o.openDoor, 2, point)) {
-    k.hideHint();
-    TapSound();
+    answer();
     o.openDoor->setVisible(false);
     o.closedDoor->setVisible(true);
     setStep(3);
     o.closedDoor->runAction(Sequence::create(DelayTime::create(0.2), CallFunc::create([this] { kitchen().showHint(3); })));
     k.lockTouches(0.5);
   } else if (canPick(o.ovenSwitch, 3, point)) {
-    k.hideHint();
-    TapSound();
+    answer();
     switchOvenOn();
   } else if (canPick(o.closedDoor, 4, point)) {
-    k.hideHint();
-    TapSound();
+    answer();
     o.closedDoor->setVisible(false);
     o.openDoor->setVisible(true);
     setStep(5);

@@ -82,21 +82,14 @@ void FryingStage::hint(int task) {
 void FryingStage::began(Vec2 point) {
   View& s = view_;
   if (canPick(s.oilBowl, 1, point)) {
-    kitchen().hideHint();
-    TapSound();
-    startDrag(1, s.brush);
+    pickUp(1, s.brush);
   } else if (canPick(s.batterBowl, 2, point) && !s.ladle->isRunningAction()) {
     // The ladle is the thing that moves: it must have come to rest beside the bowl.
-    kitchen().hideHint();
-    TapSound();
-    startDrag(2, s.ladle);
+    pickUp(2, s.ladle);
   } else if (canPick(s.panCake[3], 4, point) && s.panCake[3]->opacity() == 255) {
-    kitchen().hideHint();
-    TapSound();
-    startDrag(3, s.panCake[3]);
+    pickUp(3, s.panCake[3]);
   } else if (canPick(s.knob, 3, point) && s.knob->opacity() == 255) {
-    kitchen().hideHint();
-    TapSound();
+    answer();
     s.knob->setPicture("PCV_V4StoveOn.png");  // and it stays on for the other pancakes
     batterInPan();
   }

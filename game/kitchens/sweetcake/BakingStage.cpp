@@ -82,17 +82,12 @@ void BakingStage::hint(int task) {
 void BakingStage::began(Vec2 point) {
   View& s = view_;
   if (canPick(s.oilBowl, 1, point)) {
-    kitchen().hideHint();
-    TapSound();
-    startDrag(1, s.brush);
+    pickUp(1, s.brush);
   } else if (canPick(s.panCake[2], 4, point) && s.panCake[2]->opacity() == 255) {
-    kitchen().hideHint();
-    TapSound();
-    startDrag(2, s.panCake[2]);
+    pickUp(2, s.panCake[2]);
   } else if (canPick(s.knob, 3, point) && s.knob->opacity() == 255 && !s.panCake[2]->isRunningAction()) {
     // A second tap while the layer bakes does nothing: the one frying sound runs its course.
-    kitchen().hideHint();
-    TapSound();
+    answer();
     bake();
   }
 }
@@ -150,8 +145,7 @@ void BakingStage::colourTapped(Button* sender, TouchEventKind type) {
   if (step() != 2) return;
   if (s.panCake[0]->isVisible() || s.panCake[2]->isVisible()) return;  // a layer is in the pan
   const int colour = sender->tag();
-  kitchen().hideHint();
-  TapSound();
+  answer();
   TapEffect(sender);
   sender->setOpacity(kUsedThumb);
   sender->setColor(CakeKitchen::kUsedGrey);

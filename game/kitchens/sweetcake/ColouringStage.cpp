@@ -85,15 +85,12 @@ void ColouringStage::hint(int task) {
 void ColouringStage::began(Vec2 point) {
   View& c = view_;
   if (canPick(c.bigBowl, 1, point)) {
-    kitchen().hideHint();
-    TapSound();
-    startDrag(1, nullptr);
+    pickUp(1, nullptr);
     return;
   }
   for (int i = 0; i < 6; ++i) {
     if (!canPick(c.bowls[i].bowl, 3, point) || c.bowls[i].colouredBatter->isVisible()) continue;
-    kitchen().hideHint();
-    TapSound();
+    answer();
     stir(i);
     return;
   }
@@ -157,8 +154,7 @@ void ColouringStage::colourTapped(Button* sender, TouchEventKind type) {
   while (bowl < 6 && c.bowls[bowl].drop->isVisible()) ++bowl;
   if (bowl == 6) return;  // every bowl has its colour
   const int colour = sender->tag();
-  kitchen().hideHint();
-  TapSound();
+  answer();
   TapEffect(sender);
   sender->setOpacity(254);
   sender->setColor(CakeKitchen::kUsedGrey);
