@@ -4,10 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "autoplay/KitchenSteps.h"
 #include "engine/Log.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
-#include "game/kitchens/cake/CakeKitchen.h"
+#include "game/kitchens/cake/DecoratingStage.h"
 #include "game/kitchen/Hand_Indication.h"
 #include "game/screens/SettingPanel.h"
 
@@ -53,37 +54,25 @@ eng::Rect CakeKitchenPlayer::worldBox(const eng::Node* n) {
 std::string CakeKitchenPlayer::play(Driver& d, Goal&) {
   kitchen_ = ScreenHandle<CakeKitchen>::running(d);
   if (!kitchen_ || kitchen_->className() != screen()) return "the " + screen() + " kitchen";
-  view_ = kitchen_->subView();
-  std::string waitingFor = playSubView(d);
-  if (!waitingFor.empty()) return waitingFor + " (sub-view " + std::to_string(view_) + ")";
+  std::string waitingFor = playStage(d);
+  if (!waitingFor.empty()) return waitingFor + " (stage " + std::to_string(stage()) + ")";
   return "";
 }
 
-bool CakeKitchenPlayer::handShown() const {
-  eng::Sprite* hand = kitchen_->hint()->hand();
-  return hand->opacity() > 0 && !(hand->position() == Hand_Indication::kOffScreen);
-}
+bool CakeKitchenPlayer::handShown() const { return autoplay::handShown(kitchen_->hint()->hand()); }
 
 bool CakeKitchenPlayer::nextShown() const { return kitchen_->nextButton()->isVisible(); }
 
 std::string CakeKitchenPlayer::followHints(Driver& d) {
-  for (int task = 0; task < 60; ++task) {
-    if (!d.waitUntil([&] { return left(d) || nextShown() || handShown(); }, kHintWait))
-      return "a hint or the next button";
-    if (left(d)) return "";
-    if (nextShown()) return tapNext(d);
-    Gesture g = watchHand(d);
-    if (left(d)) return "";
-    if (!g.seen) continue;
+  auto follow = [&](const Gesture& g) {
     std::string waitingFor;
-    if (playsItself(d, g, waitingFor)) {
-      if (!waitingFor.empty()) return waitingFor;
-    } else {
-      follow(d, g);
-    }
-    d.wait(0.2);
-  }
-  return "the sub-view to end";
+    if (!playsItself(d, g, waitingFor)) this->follow(d, g);
+    return waitingFor;
+  };
+  return autoplay::followHints(d, {.gestures = 60, .hintWait = kHintWait, .pause = 0.2, .hand = kitchen_->hint()->hand(),
+                                   .join = JoinHand::AtTheNextRound, .left = [&] { return left(d); },
+                                   .nextShown = [&] { return nextShown(); }, .tapNext = [&] { return tapNext(d); },
+                                   .follow = follow});
 }
 
 void CakeKitchenPlayer::follow(Driver& d, const Gesture& g) {
@@ -165,7 +154,9 @@ bool CakeKitchenPlayer::tapUntil(Driver& d, Vec2 at, const std::function<bool()>
 }
 
 std::string CakeKitchenPlayer::decorate(Driver& d, const int (&items)[4], const std::string& dish) {
-  const auto& stage = kitchen_->decoratingStage();
+  const auto* decorating = running<cake::DecoratingStage>();
+  if (!decorating) return "the decorating stage";
+  const auto& stage = decorating->view();
   for (int category = 0; category < 4; ++category) {
     const int item = items[category];
     // An item panel a child left open closes first.
@@ -181,7 +172,7 @@ std::string CakeKitchenPlayer::decorate(Driver& d, const int (&items)[4], const 
     eng::Button* thumb = stage.subThumbs[item];
     auto at = bringIntoView(d, stage.subScroll, thumb, {});
     if (!at) return "item " + std::to_string(item) + " in view";
-    if (!tapUntil(d, *at, [&] { return kitchen_->selectedItem(category) == item; }))
+    if (!tapUntil(d, *at, [&] { return stage.chosen[category] == item; }))
       return "item " + std::to_string(item) + " on the " + dish;
     d.waitUntil([&] { return !kitchen_->isTouchLocked(); }, 2);
     if (category == 3) break;  // the dish is done: no need to go back to the categories
@@ -190,14 +181,7 @@ std::string CakeKitchenPlayer::decorate(Driver& d, const int (&items)[4], const 
   }
   eng::Log::debug("autoplay", dish + " decorations " + std::to_string(items[0]) + " " + std::to_string(items[1]) + " " +
                                   std::to_string(items[2]) + " " + std::to_string(items[3]));
-  eng::Sprite* next = kitchen_->panel()->nextButton();
-  if (!d.waitUntil([&] { return next->isVisible(); }, 3)) return "the completion panel's next button";
-  d.wait(0.5);
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    d.tap(Driver::worldPosition(next));
-    if (d.waitUntil([&] { return left(d); }, 3)) return "";
-  }
-  return "the completion panel's next button to lead on";
+  return leaveThroughThePanel(d, kitchen_->panel()->nextButton(), [&] { return left(d); });
 }
 
 }  // namespace autoplay

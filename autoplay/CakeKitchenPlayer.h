@@ -2,7 +2,7 @@
 // What the sweet cake and pancake kitchens' players share, played the way a child plays: watch
 // the pointing hand, then drag what it starts from to where it goes (wandering round the target
 // until the thing drops) or tap where it blinks; decorate the dish from the two panels; tap the
-// next button when it shows. One sub-view per call; it returns once the next sub-view's kitchen,
+// next button when it shows. One stage per call; it returns once the next stage's kitchen,
 // the loading screen or the screen after the level runs.
 #include <functional>
 #include <optional>
@@ -12,8 +12,8 @@
 #include "autoplay/ScreenHandle.h"
 #include "autoplay/ScreenPlayer.h"
 #include "engine/Geometry.h"
+#include "game/kitchens/cake/CakeKitchen.h"
 
-class CakeKitchen;
 namespace eng {
 class Button;
 class ScrollView;
@@ -26,8 +26,8 @@ class CakeKitchenPlayer : public ScreenPlayer {
   std::string play(Driver& d, Goal& goal) override;
 
  protected:
-  // The sub-view now running (its builder's number, CakeKitchen::subView); "" when it was played.
-  virtual std::string playSubView(Driver& d) = 0;
+  // Plays the stage now running (stage() is its number); "" when it was played.
+  virtual std::string playStage(Driver& d) = 0;
   // A gesture the kitchen plays its own way (a colour panel); false to drag or tap as shown.
   virtual bool playsItself(Driver& d, const Gesture& g, std::string& waitingFor) { return false; }
   // Follows the hints until the next button shows, then taps it.
@@ -52,8 +52,15 @@ class CakeKitchenPlayer : public ScreenPlayer {
   bool handShown() const;
   bool nextShown() const;
 
+  // The kitchen's stage of class S, if it is the one running.
+  template <class S>
+  S* running() const {
+    const Stage* row = kitchen_->stage();
+    return row ? dynamic_cast<S*>(row->object.get()) : nullptr;
+  }
+  int stage() const { return kitchen_->stageNumber(); }
+
   ScreenHandle<CakeKitchen> kitchen_;
-  int view_ = 0;
 };
 
 }  // namespace autoplay

@@ -1,4 +1,4 @@
-// The pancake kitchen, one sub-view per call. Butter, oven and batter are the sweet cake
+// The pancake kitchen, one stage per call. Butter, oven and batter are the sweet cake
 // kitchen's and are played the same way (CakeKitchenPlayer). In the frying the hand shows the
 // first pancake's way only; for the other three the child does again what it did: the batter
 // bowl back beside the pan means another ladle, a done pancake in the pan with the plate there
@@ -7,7 +7,8 @@
 #include "autoplay/Players.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "game/kitchens/pancake/PanCakeView.h"
+#include "game/kitchens/cake/DecoratingStage.h"
+#include "game/kitchens/pancake/FryingStage.h"
 
 namespace autoplay {
 namespace {
@@ -23,11 +24,11 @@ class PanCakePlayer : public CakeKitchenPlayer {
   std::string screen() const override { return "PanCakeView"; }
 
  private:
-  const PanCakeView::FryingStage& frying() const { return static_cast<PanCakeView*>(kitchen_.operator->())->fryingStage(); }
+  const pancake::FryingStage::View& frying() const { return running<pancake::FryingStage>()->view(); }
 
-  std::string playSubView(Driver& d) override {
-    if (view_ == 6) return decorate(d, kDecorations, "pancake");
-    if (view_ == 5) return fry(d);
+  std::string playStage(Driver& d) override {
+    if (running<cake::DecoratingStage>()) return decorate(d, kDecorations, "pancake");
+    if (running<pancake::FryingStage>()) return fry(d);
     return followHints(d);
   }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/KitchenSteps.h"
 #include "autoplay/Players.h"
 #include "autoplay/ScreenHandle.h"
 #include "engine/Director.h"
@@ -93,10 +94,7 @@ class PizzaPlayer : public ScreenPlayer {
 
   bool left(Driver& d) const { return kitchen_.left(d); }
 
-  bool handShown() const {
-    eng::Sprite* hand = kitchen_->hint()->hand();
-    return hand->opacity() > 0 && !(hand->position() == Hand_Indication::kOffScreen);
-  }
+  bool handShown() const { return autoplay::handShown(kitchen_->hint()->hand()); }
 
   bool nextReady() const {
     eng::Sprite* next = kitchen_->nextButton();
@@ -163,23 +161,19 @@ class PizzaPlayer : public ScreenPlayer {
 
   // Follows the hints until the next button shows, then taps it.
   std::string followHints(Driver& d, Work work) {
-    for (int task = 0; task < 40; ++task) {
-      if (!d.waitUntil([&] { return left(d) || nextReady() || handShown(); }, kHintWait))
-        return "a hint or the next button";
-      if (left(d)) return "";
-      if (nextReady()) return tapNext(d);
-      Gesture g = watchHand(d);
-      if (left(d)) return "";
-      if (!g.seen) continue;
+    auto follow = [&](const Gesture& g) {
       d.waitUntil([&] { return !kitchen_->isTouchLocked(); }, 2);
       if (g.moves) {
         dragAndWork(d, g, work);
       } else {
         d.tap(g.from);
       }
-      d.wait(0.3);
-    }
-    return "the stage to end";
+      return std::string();
+    };
+    return autoplay::followHints(d, {.gestures = 40, .hintWait = kHintWait, .pause = 0.3, .hand = kitchen_->hint()->hand(),
+                                     .join = JoinHand::AtTheSlideStart, .left = [&] { return left(d); },
+                                     .nextShown = [&] { return nextReady(); }, .tapNext = [&] { return tapNext(d); },
+                                     .follow = follow});
   }
 
   // --- Stage 1: the tools come in one after the other; stir until the dough is done.
@@ -346,14 +340,7 @@ class PizzaPlayer : public ScreenPlayer {
   }
 
   std::string leaveThroughThePanel(Driver& d) {
-    eng::Sprite* next = kitchen_->panel()->nextButton();
-    if (!d.waitUntil([&] { return next->isVisible(); }, 3)) return "the completion panel's next button";
-    d.wait(0.5);
-    for (int attempt = 0; attempt < 5; ++attempt) {
-      d.tap(Driver::worldPosition(next));
-      if (d.waitUntil([&] { return left(d); }, 3)) return "";
-    }
-    return "the completion panel's next button to lead on";
+    return autoplay::leaveThroughThePanel(d, kitchen_->panel()->nextButton(), [&] { return left(d); });
   }
 
   ScreenHandle<PizzaView> kitchen_;

@@ -1,11 +1,13 @@
-// The sweet cake kitchen, one sub-view per call (the shared ways of a cake kitchen's child are in
+// The sweet cake kitchen, one stage per call (the shared ways of a cake kitchen's child are in
 // CakeKitchenPlayer): when the hand points into a colour panel, choose colours there.
 #include "autoplay/CakeKitchenPlayer.h"
 #include "autoplay/Players.h"
 #include "engine/Log.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
-#include "game/kitchens/sweetcake/SweetCakeView.h"
+#include "game/kitchens/cake/DecoratingStage.h"
+#include "game/kitchens/sweetcake/BakingStage.h"
+#include "game/kitchens/sweetcake/ColouringStage.h"
 
 namespace autoplay {
 namespace {
@@ -23,25 +25,26 @@ class SweetCakePlayer : public CakeKitchenPlayer {
   std::string screen() const override { return "SweetCakeView"; }
 
  private:
-  SweetCakeView* cake() const { return static_cast<SweetCakeView*>(kitchen_.operator->()); }
+  const sweetcake::ColouringStage* colouring() const { return running<sweetcake::ColouringStage>(); }
+  const sweetcake::BakingStage* baking() const { return running<sweetcake::BakingStage>(); }
 
-  std::string playSubView(Driver& d) override {
-    return view_ == 6 ? decorate(d, kDecorations, "sweet cake") : followHints(d);
+  std::string playStage(Driver& d) override {
+    return running<cake::DecoratingStage>() ? decorate(d, kDecorations, "sweet cake") : followHints(d);
   }
 
   bool playsItself(Driver& d, const Gesture& g, std::string& waitingFor) override {
     if (!pointsAtAColour(d, g.from)) return false;
-    waitingFor = view_ == 4 ? colourTheBowls(d) : chooseLayerColour(d);
+    waitingFor = colouring() ? colourTheBowls(d) : chooseLayerColour(d);
     return true;
   }
 
   // The hand blinks at a colour thumb (perhaps one scrolled out of the panel's view) or on a
   // colour panel: the child picks a colour there.
   bool pointsAtAColour(Driver& d, Vec2 at) const {
-    if (view_ != 4 && view_ != 5) return false;
+    if (!colouring() && !baking()) return false;
     for (eng::Button* thumb : thumbs())
       if (worldBox(thumb).containsPoint(at)) return true;
-    const char* panel = view_ == 4 ? "SCV_V4ColorPanel.png" : "SCV_V5Panel.png";
+    const char* panel = colouring() ? "SCV_V4ColorPanel.png" : "SCV_V5Panel.png";
     return !d.findAll([&](eng::Node* n) {
               auto* s = dynamic_cast<eng::Sprite*>(n);
               return s && s->picture() == panel && Driver::isShown(s) && worldBox(s).containsPoint(at);
@@ -49,16 +52,15 @@ class SweetCakePlayer : public CakeKitchenPlayer {
   }
 
   std::vector<eng::Button*> thumbs() const {
-    std::vector<eng::Button*> all;
-    for (int i = 0; i < 6; ++i) all.push_back(cake()->colourThumb(i));
-    return all;
+    eng::Button* const* panel = colouring() ? colouring()->view().thumbs : baking()->view().thumbs;
+    return {panel, panel + 6};
   }
 
   std::string colourTheBowls(Driver& d) {
-    const auto& stage = cake()->colouringStage();
+    const auto& stage = colouring()->view();
     d.waitUntil([&] { return !stage.colourPanel->isRunningAction() && !kitchen_->isTouchLocked(); }, 3);
     for (int colour : kBowlColourOrder) {
-      eng::Button* thumb = cake()->colourThumb(colour);
+      eng::Button* thumb = stage.thumbs[colour];
       if (thumb->opacity() != 255) continue;
       auto at = bringIntoView(d, stage.scroll, thumb, thumbs());
       if (!at) return "colour thumb " + std::to_string(colour) + " in view";
@@ -70,12 +72,12 @@ class SweetCakePlayer : public CakeKitchenPlayer {
   }
 
   std::string chooseLayerColour(Driver& d) {
-    const auto& stage = cake()->bakingStage();
+    const auto& stage = baking()->view();
     int layer = 0;
     for (eng::Sprite* s : stage.plateLayers) layer += s->isVisible();
     if (layer >= 3) return "a free place on the plate";
     const int colour = kLayerColours[layer];
-    eng::Button* thumb = cake()->colourThumb(colour);
+    eng::Button* thumb = stage.thumbs[colour];
     d.waitUntil([&] { return !stage.batterPanel->isRunningAction(); }, 2);
     auto at = bringIntoView(d, stage.scroll, thumb, {});
     if (!at) return "batter thumb " + std::to_string(colour) + " in view";

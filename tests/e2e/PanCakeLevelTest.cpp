@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/UserSettings.h"
 #include "game/GlobalVariables.h"
+#include "game/kitchens/pancake/FryingStage.h"
 #include "game/kitchens/pancake/PanCakeView.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenRecorder.h"
@@ -33,8 +34,8 @@ TEST(PanCakeLevel, TheAutoplayFriesFourPancakesDecoratesThemAndEndsTheGameOnTheL
     rec.step();
     if (auto* kitchen = h.screen() == "PanCakeView" ? dynamic_cast<PanCakeView*>(h.scene()->children().front().get())
                                                      : nullptr;
-        kitchen && kitchen->subView() == 5)
-      platedMost = std::max(platedMost, kitchen->pancakesPlated());
+        kitchen && kitchen->stageNumber() == 4)
+      platedMost = std::max(platedMost, kitchen->stageOf<pancake::FryingStage>()->view().plated());
   });
   driver.frames();
   autoplay::Goal goal{5, 5, 5};

@@ -5,10 +5,11 @@
 #include "engine/Director.h"
 #include "game/EffectHelpers.h"
 #include "game/kitchen/Hand_Indication.h"
+#include "game/kitchens/cake/CakeStage.h"
 
 using namespace eng;
 
-CakeKitchen::CakeKitchen(KitchenLook look) : KitchenFrame(look) {}
+CakeKitchen::CakeKitchen(KitchenLook look, const DecorLook& decorLook) : KitchenFrame(look), decorLook_(decorLook) {}
 
 // --- Shared behaviours
 
@@ -24,7 +25,7 @@ void CakeKitchen::showHint(int task) {
 
 void CakeKitchen::toolEntry(Node* node, bool fromRight) {
   if (!node || node->actionByTag(kSlideTag)) return;
-  auto slide = EaseBackIn::create(MoveBy::create(0.8, {fromRight ? -slideOffset_ : slideOffset_, 0}));
+  auto slide = EaseBackIn::create(MoveBy::create(0.8, {fromRight ? -kSlideOffset : kSlideOffset, 0}));
   slide->setTag(kSlideTag);
   node->runAction(std::move(slide));
 }
@@ -32,13 +33,13 @@ void CakeKitchen::toolEntry(Node* node, bool fromRight) {
 void CakeKitchen::viewComplete() {
   if (const Stage* row = stage(); row && row->next != Advance::None) nextButton()->setVisible(true);
   KitchenFrame::finaleBurst();  // the falling stars at the top centre
-  hintStep_ += 1;
+  if (const Stage* row = stage(); row)
+    if (auto* ended = dynamic_cast<cake::CakeStage*>(row->object.get())) ended->stageEnded();
 }
 
 // --- Helpers
 
-Layer* CakeKitchen::makeViewRoot(int subView) {
-  subView_ = subView;
+Layer* CakeKitchen::makeViewRoot() {
   auto layer = Layer::create();
   root_ = layer.get();
   addChild(layer, 0);
@@ -46,20 +47,9 @@ Layer* CakeKitchen::makeViewRoot(int subView) {
   return root_;
 }
 
-void CakeKitchen::openWith(std::initializer_list<std::pair<Node*, bool>> slides) {
-  std::vector<std::pair<Node*, bool>> tools(slides);
-  root_->runAction(Sequence::create(DelayTime::create(0.2), CallFunc::create([this, tools] {
-                                      for (auto& [tool, fromRight] : tools) toolEntry(tool, fromRight);
-                                    }),
-                                    DelayTime::create(1.2), CallFunc::create([this] { showHint(hintStep_); })));
-  TouchDisable(2);
-}
-
 bool CakeKitchen::hits(Node* node, Vec2 point) const {
   return node && node->isVisible() && !node->isRunningAction() && touches(node, point);
 }
-
-bool CakeKitchen::canPick(Node* node, int task, Vec2 point) const { return hintStep_ == task && hits(node, point); }
 
 Vec2 CakeKitchen::worldOf(const Node* node) { return worldPositionOf(node); }
 
@@ -102,21 +92,4 @@ void CakeKitchen::stopTracked() {
 void CakeKitchen::onExit() {
   if (trackedLoops_) stopTracked();
   KitchenFrame::onExit();
-}
-
-// --- Touches: the frame has tried the next button; a drag ends here the same way in every
-// sub-view before the sub-view's own release.
-
-void CakeKitchen::touchMoved(Vec2 point) {
-  if (dragMode_ != 0) KitchenFrame::touchMoved(point);
-}
-
-void CakeKitchen::touchEnded(Vec2 point) {
-  if (dragMode_ == 0) return;
-  // Nothing dropped: the item goes back, and the hint shows the way again.
-  if (dragSource_) dragSource_->setVisible(true);
-  park(dragItem());
-  KitchenFrame::touchEnded(point);
-  dragMode_ = 0;
-  showHint(hintStep_);
 }

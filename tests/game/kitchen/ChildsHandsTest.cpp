@@ -55,7 +55,7 @@ template <typename Kitchen>
 void leaveWhileTheNextHintWaits() {
   Kitchen k(3);  // the batter, shared by both cake kitchens
   k.opened();
-  k.press(CakeKitchen::kToolHome, {{950, 350}, {756, 409}});
+  k.press(cake::BatterStage::kToolHome, {{950, 350}, {756, 409}});
   k.lift({756, 409});
   k.h.advance(2.05);  // the pour is over; the next tool's hint comes 1 s later
   leaveThroughTheMenu(k.h);

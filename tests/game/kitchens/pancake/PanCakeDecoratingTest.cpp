@@ -1,4 +1,4 @@
-// Pancake kitchen, sub-view 5: the stack, the shorter drinks list, and the finish that ends the
+// Pancake kitchen, stage 5: the stack, the shorter drinks list, and the finish that ends the
 // game's last level once.
 #include "engine/Button.h"
 #include "engine/UserSettings.h"
@@ -12,7 +12,7 @@ using pancake_test::missingFiles;
 namespace {
 struct Decorating : Kitchen {
   Decorating() : Kitchen(5) { h.advance(0.6); }  // the main panel has popped open, the lock is over
-  const CakeKitchen::DecoratingStage& s() const { return panels(); }
+  const cake::DecoratingStage::View& s() const { return panels(); }
   void decorateAll() {
     decorate(0, 3);
     decorate(1, 9);
@@ -25,10 +25,11 @@ struct Decorating : Kitchen {
 
 TEST(PanCakeDecorating, TheFourPancakesStandAsOneStackWithFourHiddenDecorations) {
   Decorating k;
-  const auto& stack = k.view->stackOnPlate();
-  EXPECT_EQ(stack.stack->picture(), "PCV_V5Pancake.png");
-  EXPECT_EQ(stack.stack->position(), Vec2(705, 280));
-  EXPECT_EQ(stack.plate->position(), Vec2(705, 235));
+  const auto& dish = k.panels().dish;  // the table cloth, the plate, the stack
+  ASSERT_EQ(dish.size(), 3u);
+  EXPECT_EQ(dish[2]->picture(), "PCV_V5Pancake.png");
+  EXPECT_EQ(dish[2]->position(), Vec2(705, 280));
+  EXPECT_EQ(dish[1]->position(), Vec2(705, 235));
   const Vec2 where[4] = {{705, 280}, {705, 355}, {715, 224}, {205, 299}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_FALSE(k.s().decorations[i]->isVisible()) << i;
@@ -61,7 +62,7 @@ TEST(PanCakeDecorating, TheDrinksOfferEightItemsOnAShorterListAndAnotherCategory
       }
     }
     k.chooseItem(c.items - 1);  // the last item can be reached and chosen
-    EXPECT_EQ(k.view->selectedItem(c.category), c.items - 1);
+    EXPECT_EQ(k.panels().chosen[c.category], c.items - 1);
     EXPECT_EQ(s.decorations[c.category]->picture(), format("PCV_V5CakeUseItem%d_%d.png", c.category, c.items - 1));
     k.closeItems();
     EXPECT_FLOAT_EQ(s.mainPanel->scale(), 1.0f);
@@ -74,8 +75,7 @@ TEST(PanCakeDecorating, TheFinishEndsTheLastLevelOnceAndStoresItOpenOnce) {
   whichLevel = 5;
   isShoppingView = true;
   k.decorateAll();
-  EXPECT_TRUE(k.view->decorDone());
-  EXPECT_TRUE(k.view->stageDone());
+  EXPECT_TRUE(k.panels().done);
   EXPECT_EQ(whichLevel, 0);
   EXPECT_FALSE(isShoppingView);
   EXPECT_TRUE(userSettings().getBool(levelOpenKey(5), false));
@@ -86,7 +86,7 @@ TEST(PanCakeDecorating, TheFinishEndsTheLastLevelOnceAndStoresItOpenOnce) {
   ASSERT_NE(k.view->hint()->finaleBurst(), nullptr);
   EXPECT_EQ(k.view->hint()->finaleBurst()->position(), Vec2(700, 768));
   const int stars = k.played("ending particle.mp3");
-  const int step = k.view->hintStep();
+  const int step = k.progress().step;
 
   // To see a second write, take the key back and move the level on; then change the stack.
   userSettings().setBool(levelOpenKey(5), false);
@@ -99,7 +99,7 @@ TEST(PanCakeDecorating, TheFinishEndsTheLastLevelOnceAndStoresItOpenOnce) {
   EXPECT_FALSE(userSettings().getBool(levelOpenKey(5), false));
   EXPECT_EQ(whichLevel, 3);
   EXPECT_EQ(k.played("ending particle.mp3"), stars);
-  EXPECT_EQ(k.view->hintStep(), step);
+  EXPECT_EQ(k.progress().step, step);
 }
 
 TEST(PanCakeDecorating, ThePanelsNextButtonLeadsThroughTheLoadingScreenToTheLevelSelect) {

@@ -1,35 +1,28 @@
-// Pancake kitchen, sub-view 4: oiling the pan, the first ladle against the others, the stove,
+// Pancake kitchen, stage 4: oiling the pan, the first ladle against the others, the stove,
 // the turn, the plate coming and going, and what a let-go ladle or pancake does.
 #include "engine/Log.h"
 #include "tests/game/kitchens/pancake/PanCakeTest.h"
 
 using namespace eng;
-using pancake_test::Kitchen;
 using pancake_test::missingFiles;
 
 namespace {
-constexpr Vec2 kPan = PanCakeView::kPanPoint;
+constexpr Vec2 kPan = pancake::FryingStage::kPanPoint;
 constexpr Vec2 kKnob{841, 184};           // (690, 50) in the stove, whose lower left is (151, 134)
 constexpr Vec2 kOffScreen{800, 0};
 
-struct Frying : Kitchen {
-  Frying() : Kitchen(4) { opened(); }
-  const PanCakeView::FryingStage& s() const { return view->fryingStage(); }
+struct Frying : pancake_test::Stage<pancake::FryingStage> {
+  Frying() : StageAt(4) {}
   // Brush strokes over the pan, `moves` of them, finger kept down.
-  void brush(int moves) {
-    for (int i = 0; i < moves; ++i) {
-      h.touchMove({650.0f + static_cast<float>(i % 10) * 10, 340});
-      h.step();
-    }
-  }
+  void brush(int moves) { brushStrokes({650, 340}, moves); }
   void oil() {
-    press(PanCakeView::kOilBowlHome, {{800, 330}});
+    press(pancake::FryingStage::kOilBowlHome, {{800, 330}});
     brush(90);
     lift({700, 340});
     h.advance(1.3);  // the batter bowl and the ladle are in, the hint shows
   }
-  void ladle() { dragTo(PanCakeView::kBatterBowlHome, kPan); }
-  void plate() { dragTo(kPan, PanCakeView::kPlateHome); }
+  void ladle() { dragTo(pancake::FryingStage::kBatterBowlHome, kPan); }
+  void plate() { dragTo(kPan, pancake::FryingStage::kPlateHome); }
   // Oiled, first ladle, stove on, fried and turned: the first pancake waits to be plated.
   void firstPancake() {
     oil();
@@ -51,10 +44,10 @@ struct Frying : Kitchen {
 TEST(PanCakeFrying, TheBrushOilsThePanThreeStepsPerMoveOverThePanOnlyAndKeepsWhatItReachedWhenLifted) {
   Frying k;
   const auto& s = k.s();
-  EXPECT_EQ(s.oilBowl->position(), PanCakeView::kOilBowlHome);
-  EXPECT_EQ(s.batterBowl->position(), PanCakeView::kBatterBowlHome + kOffScreen);
+  EXPECT_EQ(s.oilBowl->position(), pancake::FryingStage::kOilBowlHome);
+  EXPECT_EQ(s.batterBowl->position(), pancake::FryingStage::kBatterBowlHome + kOffScreen);
   EXPECT_TRUE(k.handShown());
-  k.press(PanCakeView::kOilBowlHome, {{1000, 600}});
+  k.press(pancake::FryingStage::kOilBowlHome, {{1000, 600}});
   EXPECT_FALSE(s.brush->isVisible());
   EXPECT_EQ(k.view->dragItem()->picture(), "SCV_V5OilBowlBrush_Use.png");
   for (int i = 0; i < 5; ++i) {
@@ -68,25 +61,25 @@ TEST(PanCakeFrying, TheBrushOilsThePanThreeStepsPerMoveOverThePanOnlyAndKeepsWha
   EXPECT_TRUE(s.brush->isVisible());
   EXPECT_EQ(k.view->dragItem()->position(), KitchenFrame::kParked);
   EXPECT_EQ(s.oil->opacity(), 60);
-  EXPECT_EQ(k.view->hintStep(), 1);
+  EXPECT_EQ(k.progress().step, 1);
 
-  k.press(PanCakeView::kOilBowlHome, {{1000, 600}});
+  k.press(pancake::FryingStage::kOilBowlHome, {{1000, 600}});
   k.brush(60);  // 60 + 180 = 240: not yet past it
   EXPECT_EQ(s.oil->opacity(), 240);
   EXPECT_FALSE(s.bubbles->isActive());
-  EXPECT_EQ(k.view->hintStep(), 1);
+  EXPECT_EQ(k.progress().step, 1);
   k.brush(1);
   EXPECT_EQ(s.oil->opacity(), 255);
   EXPECT_TRUE(s.bubbles->isActive());
   EXPECT_EQ(k.view->dragItem()->position(), KitchenFrame::kParked);
-  EXPECT_EQ(s.oilBowl->position(), PanCakeView::kOilBowlHome + kOffScreen);
-  EXPECT_EQ(k.view->hintStep(), 2);
+  EXPECT_EQ(s.oilBowl->position(), pancake::FryingStage::kOilBowlHome + kOffScreen);
+  EXPECT_EQ(k.progress().step, 2);
   k.brush(10);  // the oil is done: more strokes change nothing
   EXPECT_EQ(s.oil->opacity(), 255);
   k.lift({700, 340});
   k.h.advance(1.25);
-  EXPECT_EQ(s.batterBowl->position(), PanCakeView::kBatterBowlHome);
-  EXPECT_EQ(s.ladle->position(), PanCakeView::kLadleHome);
+  EXPECT_EQ(s.batterBowl->position(), pancake::FryingStage::kBatterBowlHome);
+  EXPECT_EQ(s.ladle->position(), pancake::FryingStage::kLadleHome);
   EXPECT_TRUE(k.handShown());
   EXPECT_EQ(missingFiles(), std::vector<std::string>{});
 }
@@ -98,14 +91,14 @@ TEST(PanCakeFrying, TheFirstLadleOnlySpreadsRawBatterAndAsksForTheStoveTheOthers
   k.ladle();
   EXPECT_TRUE(s.panCake[0]->isVisible());
   EXPECT_FALSE(s.panCake[1]->isVisible());
-  EXPECT_EQ(s.batterBowl->position(), PanCakeView::kBatterBowlHome + kOffScreen);
+  EXPECT_EQ(s.batterBowl->position(), pancake::FryingStage::kBatterBowlHome + kOffScreen);
   EXPECT_FALSE(s.ladleBatter->isVisible());
-  EXPECT_EQ(k.view->hintStep(), 3);
+  EXPECT_EQ(k.progress().step, 3);
   EXPECT_EQ(k.played("SCV_fry.mp3"), 0);
   k.h.advance(3);
-  EXPECT_EQ(k.view->hintStep(), 3);  // raw batter waits for the stove as long as it takes
+  EXPECT_EQ(k.progress().step, 3);  // raw batter waits for the stove as long as it takes
   EXPECT_EQ(s.panCake[0]->scale(), 1.0f);
-  EXPECT_EQ(s.ladle->position(), PanCakeView::kLadleHome + kOffScreen);
+  EXPECT_EQ(s.ladle->position(), pancake::FryingStage::kLadleHome + kOffScreen);
   EXPECT_TRUE(k.handShown());
   EXPECT_EQ(k.view->hint()->hand()->position(), k.view->hint()->convertToNodeSpace(kKnob + Vec2{-5, 0}));
 
@@ -119,7 +112,7 @@ TEST(PanCakeFrying, TheFirstLadleOnlySpreadsRawBatterAndAsksForTheStoveTheOthers
   EXPECT_FALSE(s.panCake[0]->isVisible());
   EXPECT_FALSE(s.panCake[1]->isVisible());
   k.h.advance(2.1);
-  EXPECT_EQ(k.view->hintStep(), 4);
+  EXPECT_EQ(k.progress().step, 4);
   EXPECT_FALSE(s.panCake[2]->isVisible());
   EXPECT_TRUE(s.panCake[3]->isVisible());
   EXPECT_EQ(s.panCake[3]->position(), kPan);
@@ -128,8 +121,8 @@ TEST(PanCakeFrying, TheFirstLadleOnlySpreadsRawBatterAndAsksForTheStoveTheOthers
 
   // The second pancake fries as soon as the batter is in: the stove is still on.
   k.plate();
-  EXPECT_EQ(k.view->pancakesPlated(), 1);
-  EXPECT_EQ(k.view->hintStep(), 2);
+  EXPECT_EQ(k.s().plated(), 1);
+  EXPECT_EQ(k.progress().step, 2);
   k.h.advance(2.1);
   EXPECT_FALSE(k.handShown());  // the repeated tasks show no hint
   k.ladle();
@@ -137,16 +130,16 @@ TEST(PanCakeFrying, TheFirstLadleOnlySpreadsRawBatterAndAsksForTheStoveTheOthers
   EXPECT_TRUE(s.panCake[0]->isVisible());
   EXPECT_TRUE(s.panCake[1]->isVisible());
   EXPECT_EQ(s.knob->picture(), "PCV_V4StoveOn.png");
-  EXPECT_EQ(k.view->hintStep(), 2);
+  EXPECT_EQ(k.progress().step, 2);
   k.h.advance(5.1);
-  EXPECT_EQ(k.view->hintStep(), 4);
+  EXPECT_EQ(k.progress().step, 4);
   EXPECT_FALSE(k.handShown());
 }
 
 TEST(PanCakeFrying, ThePlateSlidesInDuringEachFryingAndLeavesASecondAfterEachPlatingButTheFourth) {
   Frying k;
   const auto& s = k.s();
-  const Vec2 away = PanCakeView::kPlateHome + kOffScreen;
+  const Vec2 away = pancake::FryingStage::kPlateHome + kOffScreen;
   EXPECT_EQ(s.plate->position(), away);
   k.oil();
   k.ladle();
@@ -155,32 +148,32 @@ TEST(PanCakeFrying, ThePlateSlidesInDuringEachFryingAndLeavesASecondAfterEachPla
   k.h.advance(3.9);  // the plate starts sliding in 4 s after the frying began
   EXPECT_EQ(s.plate->position(), away);
   k.h.advance(1.2);
-  EXPECT_EQ(s.plate->position(), PanCakeView::kPlateHome);
+  EXPECT_EQ(s.plate->position(), pancake::FryingStage::kPlateHome);
 
   for (int n = 1; n <= 3; ++n) {
     SCOPED_TRACE(n);
     k.plate();
-    EXPECT_EQ(k.view->pancakesPlated(), n);
+    EXPECT_EQ(k.s().plated(), n);
     EXPECT_TRUE(s.platePancakes[n - 1]->isVisible());
     k.h.advance(0.9);
-    EXPECT_EQ(s.plate->position(), PanCakeView::kPlateHome);  // a second to look at it
+    EXPECT_EQ(s.plate->position(), pancake::FryingStage::kPlateHome);  // a second to look at it
     k.h.advance(0.2);
     EXPECT_EQ(s.plate->position(), away);
     k.h.advance(1.0);
-    EXPECT_EQ(s.batterBowl->position(), PanCakeView::kBatterBowlHome);
+    EXPECT_EQ(s.batterBowl->position(), pancake::FryingStage::kBatterBowlHome);
     k.ladle();
     k.h.advance(5.1);
-    EXPECT_EQ(s.plate->position(), PanCakeView::kPlateHome);
+    EXPECT_EQ(s.plate->position(), pancake::FryingStage::kPlateHome);
   }
   k.plate();
-  EXPECT_EQ(k.view->pancakesPlated(), 4);
-  EXPECT_EQ(k.view->hintStep(), 5);
+  EXPECT_EQ(k.s().plated(), 4);
+  EXPECT_EQ(k.progress().step, 5);
   EXPECT_FALSE(k.view->nextButton()->isVisible());
   k.h.advance(1.05);
   EXPECT_TRUE(k.view->nextButton()->isVisible());
-  EXPECT_EQ(k.view->hintStep(), 6);
+  EXPECT_EQ(k.progress().step, 6);
   k.h.advance(3);
-  EXPECT_EQ(s.plate->position(), PanCakeView::kPlateHome);  // the stack stays
+  EXPECT_EQ(s.plate->position(), pancake::FryingStage::kPlateHome);  // the stack stays
   for (int n = 0; n < 4; ++n)
     EXPECT_EQ(s.platePancakes[n]->position().y - s.platePancakes[0]->position().y, 13.0f * static_cast<float>(n));
   EXPECT_EQ(missingFiles(), std::vector<std::string>{});
@@ -190,13 +183,13 @@ TEST(PanCakeFrying, ALadleOrAPancakeLetGoAwayFromItsPlaceGoesBackAndNothingIsPic
   Frying k;
   const auto& s = k.s();
   k.oil();
-  k.press(PanCakeView::kBatterBowlHome, {{1000, 330}, {900, 330}});
+  k.press(pancake::FryingStage::kBatterBowlHome, {{1000, 330}, {900, 330}});
   EXPECT_TRUE(s.ladleBatter->isVisible());
   EXPECT_EQ(s.ladle->position(), Vec2(900, 330));
   k.lift({900, 330});
-  EXPECT_EQ(s.ladle->position(), PanCakeView::kLadleHome);
+  EXPECT_EQ(s.ladle->position(), pancake::FryingStage::kLadleHome);
   EXPECT_TRUE(s.ladleBatter->isVisible());  // still holding its batter
-  EXPECT_EQ(k.view->hintStep(), 2);
+  EXPECT_EQ(k.progress().step, 2);
   EXPECT_FALSE(s.panCake[0]->isVisible());
 
   k.ladle();
@@ -205,7 +198,7 @@ TEST(PanCakeFrying, ALadleOrAPancakeLetGoAwayFromItsPlaceGoesBackAndNothingIsPic
   k.h.advance(4.0);  // the pancake is turned and in the pan, but it is still frying
   ASSERT_TRUE(s.panCake[3]->isVisible());
   k.plate();
-  EXPECT_EQ(k.view->pancakesPlated(), 0);
+  EXPECT_EQ(k.s().plated(), 0);
   EXPECT_TRUE(s.panCake[3]->isVisible());
   k.h.advance(1.1);
   k.press(kPan, {{900, 400}, {950, 600}});
@@ -215,8 +208,8 @@ TEST(PanCakeFrying, ALadleOrAPancakeLetGoAwayFromItsPlaceGoesBackAndNothingIsPic
   EXPECT_TRUE(s.panCake[3]->isVisible());
   EXPECT_EQ(s.panCake[3]->position(), kPan);
   EXPECT_EQ(k.view->dragItem()->position(), KitchenFrame::kParked);
-  EXPECT_EQ(k.view->pancakesPlated(), 0);
-  EXPECT_EQ(k.view->hintStep(), 4);
+  EXPECT_EQ(k.s().plated(), 0);
+  EXPECT_EQ(k.progress().step, 4);
   k.plate();
-  EXPECT_EQ(k.view->pancakesPlated(), 1);
+  EXPECT_EQ(k.s().plated(), 1);
 }

@@ -1,14 +1,5 @@
 #pragma once
-// The pancake kitchen opened straight on one sub-view, with the small moves its tests share.
-#include "game/kitchens/pancake/PanCakeView.h"
+// The pancake kitchen's tests: the shared cake kitchen support (pancake_test::Kitchen and
+// Stage<S>, CakeKitchenTest.h) and the kitchen's own frying stage.
+#include "game/kitchens/pancake/FryingStage.h"
 #include "tests/game/kitchens/cake/CakeKitchenTest.h"
-
-namespace pancake_test {
-
-struct Kitchen : cake_kitchen_test::KitchenOf<PanCakeView> {
-  explicit Kitchen(int subView) : KitchenOf(PCV_WhichView, subView) {}
-};
-
-using cake_kitchen_test::missingFiles;
-
-}  // namespace pancake_test

@@ -1,25 +1,18 @@
-// Sweet cake kitchen, sub-view 5: oiling the pan, baking three coloured layers, the stored colours.
+// Sweet cake kitchen, stage 5: oiling the pan, baking three coloured layers, the stored colours.
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/UserSettings.h"
 #include "tests/game/kitchens/sweetcake/SweetCakeTest.h"
 
 using namespace eng;
-using sweet_cake_test::Kitchen;
 
 namespace {
 constexpr Vec2 kOilBowlHome{1048, 262}, kPanCake{680, 327}, kKnob{486, 197};
 
-struct Baking : Kitchen {
-  Baking() : Kitchen(5) { opened(); }
-  const SweetCakeView::BakingStage& s() const { return view->bakingStage(); }
+struct Baking : sweet_cake_test::Stage<sweetcake::BakingStage> {
+  Baking() : StageAt(5) {}
   // Brush strokes across the pan, `moves` of them, finger kept down.
-  void brush(int moves) {
-    for (int i = 0; i < moves; ++i) {
-      h.touchMove({600.0f + static_cast<float>(i % 10) * 10, 350});
-      h.step();
-    }
-  }
+  void brush(int moves) { brushStrokes({600, 350}, moves); }
   void oil() {
     press(kOilBowlHome, {{800, 330}});
     brush(90);
@@ -28,18 +21,18 @@ struct Baking : Kitchen {
   }
   // Taps a batter thumb, scrolling the list first so that it shows.
   void tapColour(int colour) {
-    Button* thumb = view->colourThumb(colour);
+    Button* thumb = s().thumbs[colour];
     ScrollView* list = s().scroll;
     list->setScrollOffset({list->viewSize().width / 2 - thumb->position().x, 0});
     h.step();
-    h.tap(Kitchen::at(thumb));
+    h.tap(Baking::at(thumb));
   }
   void bakeAndPlate(int colour) {
     tapColour(colour);
     h.advance(0.6);
     h.tap(kKnob);
     h.advance(6.1);
-    dragTo(kPanCake, SweetCakeView::kPlateAt);
+    dragTo(kPanCake, sweetcake::BakingStage::kPlateAt);
   }
 };
 }  // namespace
@@ -56,7 +49,7 @@ TEST(SweetCakeBaking, TheBrushOilsThePanThreeStepsPerMoveAndKeepsItsSheenWhenLif
   k.lift({650, 350});
   EXPECT_TRUE(s.brush->isVisible());
   EXPECT_EQ(s.oil->opacity(), 60);
-  EXPECT_EQ(k.view->hintStep(), 1);
+  EXPECT_EQ(k.progress().step, 1);
 
   k.press(kOilBowlHome, {{800, 330}});
   k.brush(60);  // 60 + 180 = 240
@@ -65,11 +58,11 @@ TEST(SweetCakeBaking, TheBrushOilsThePanThreeStepsPerMoveAndKeepsItsSheenWhenLif
   k.brush(1);
   EXPECT_EQ(s.oil->opacity(), 255);
   EXPECT_TRUE(s.bubbles->isActive());
-  EXPECT_EQ(k.view->dragItem()->position(), CakeKitchen::kParked);
-  EXPECT_EQ(k.view->hintStep(), 2);
+  EXPECT_EQ(k.view->dragItem()->position(), KitchenFrame::kParked);
+  EXPECT_EQ(k.progress().step, 2);
   k.lift({650, 350});
   k.h.advance(1.1);
-  EXPECT_EQ(s.batterPanel->position(), SweetCakeView::kBatterPanelHome);
+  EXPECT_EQ(s.batterPanel->position(), sweetcake::BakingStage::kBatterPanelHome);
   EXPECT_TRUE(k.handShown());
   k.h.advance(0.2);
   EXPECT_EQ(s.oilBowl->position(), (kOilBowlHome + Vec2{800, 0}));
@@ -80,17 +73,17 @@ TEST(SweetCakeBaking, AThumbDoesNothingWhileALayerIsRawBakingOrBakedInThePan) {
   k.oil();
   const auto& s = k.s();
   k.tapColour(3);
-  EXPECT_EQ(k.view->cakeColour(), 3);
+  EXPECT_EQ(k.s().colour, 3);
   for (int stage = 0; stage < 3; ++stage) EXPECT_EQ(s.panCake[stage]->picture(), format("SCV_CakeInPan3_%d.png", stage));
   EXPECT_EQ(k.view->dragItem()->picture(), "SCV_V5PanelColor_Thumb3.png");
   k.h.advance(0.6);
   EXPECT_EQ(s.panCake[0]->opacity(), 255);
-  EXPECT_EQ(k.view->hintStep(), 3);
+  EXPECT_EQ(k.progress().step, 3);
 
   auto tryAnother = [&](const char* when) {
     k.tapColour(1);
-    EXPECT_EQ(k.view->colourThumb(1)->opacity(), 255) << when;
-    EXPECT_EQ(k.view->cakeColour(), 3) << when;
+    EXPECT_EQ(k.s().thumbs[1]->opacity(), 255) << when;
+    EXPECT_EQ(k.s().colour, 3) << when;
   };
   tryAnother("raw");
   k.h.tap(kKnob);
@@ -105,7 +98,7 @@ TEST(SweetCakeBaking, AThumbDoesNothingWhileALayerIsRawBakingOrBakedInThePan) {
   EXPECT_FALSE(s.panCake[1]->isVisible());
   EXPECT_EQ(s.panCake[2]->opacity(), 255);
   EXPECT_EQ(s.knob->picture(), "SCV_V5Stove_Off.png");
-  EXPECT_EQ(k.view->hintStep(), 4);
+  EXPECT_EQ(k.progress().step, 4);
   const auto& fried = k.h.audioEvents();
   bool fryStopped = false;
   for (auto& e : fried) fryStopped = fryStopped || e.kind == "stop";
@@ -125,22 +118,22 @@ TEST(SweetCakeBaking, TheThreeLayersColoursAreStoredInPlateOrder) {
   EXPECT_TRUE(s.panCake[2]->isVisible());
   EXPECT_FALSE(s.plateLayers[0]->isVisible());
   EXPECT_FALSE(userSettings().has(cakeColorKey(1)));
-  k.dragTo(kPanCake, SweetCakeView::kPlateAt);
+  k.dragTo(kPanCake, sweetcake::BakingStage::kPlateAt);
   EXPECT_TRUE(s.plateLayers[0]->isVisible());
   EXPECT_EQ(s.plateLayers[0]->picture(), "SCV_CakeInPan5_2.png");
   EXPECT_EQ(userSettings().getInt(cakeColorKey(1), -1), 5);
-  EXPECT_EQ(k.view->hintStep(), 2);
+  EXPECT_EQ(k.progress().step, 2);
 
   k.bakeAndPlate(0);
-  EXPECT_EQ(k.view->colourThumb(5)->opacity(), 250);  // used colours stay grey
-  EXPECT_EQ(k.view->colourThumb(5)->color(), CakeKitchen::kUsedGrey);
+  EXPECT_EQ(k.s().thumbs[5]->opacity(), 250);  // used colours stay grey
+  EXPECT_EQ(k.s().thumbs[5]->color(), CakeKitchen::kUsedGrey);
   k.bakeAndPlate(2);
-  EXPECT_EQ(k.view->hintStep(), 5);
+  EXPECT_EQ(k.progress().step, 5);
   EXPECT_FALSE(k.view->nextButton()->isVisible());
   k.h.advance(1.05);
   EXPECT_TRUE(k.view->nextButton()->isVisible());
-  EXPECT_EQ(k.view->hintStep(), 6);
-  EXPECT_EQ(s.batterPanel->position(), (SweetCakeView::kBatterPanelHome + Vec2{0, 800}));
+  EXPECT_EQ(k.progress().step, 6);
+  EXPECT_EQ(s.batterPanel->position(), (sweetcake::BakingStage::kBatterPanelHome + Vec2{0, 800}));
 
   // Flushed: a fresh read of the stored settings has them in plate order.
   closeUserSettings();
@@ -159,16 +152,16 @@ TEST(SweetCakeBaking, TheBatterListScrollsUnderADragThatStartsOnAThumbWithoutPou
   k.h.advance(2 * ScrollView::kNudgeTime + 0.1f);
   EXPECT_TRUE(list->hasNudged());
   EXPECT_EQ(list->scrollOffset(), Vec2(0, 0));
-  Button* thumb = k.view->colourThumb(2);
-  const Vec2 from = Kitchen::at(thumb);
+  Button* thumb = k.s().thumbs[2];
+  const Vec2 from = Baking::at(thumb);
   k.h.drag({from, from - Vec2{100, 0}, from - Vec2{200, 0}}, 0.4);
   k.h.advance(0.5);
   EXPECT_LT(list->scrollOffset().x, -150);
   EXPECT_EQ(thumb->opacity(), 255);
   EXPECT_FALSE(k.s().panCake[0]->isVisible());
   // The last thumb, now in view, pours with a tap.
-  Button* last = k.view->colourThumb(5);
-  k.h.tap(Kitchen::at(last));
+  Button* last = k.s().thumbs[5];
+  k.h.tap(Baking::at(last));
   EXPECT_EQ(last->opacity(), 250);
   EXPECT_TRUE(k.s().panCake[0]->isVisible());
 }
@@ -179,13 +172,13 @@ TEST(SweetCakeBaking, NoFourthLayerCanBePouredOnceTheCakeIsDone) {
   k.bakeAndPlate(5);
   k.bakeAndPlate(0);
   k.bakeAndPlate(2);
-  ASSERT_EQ(k.view->hintStep(), 5);
+  ASSERT_EQ(k.progress().step, 5);
   // The batter panel is only starting to leave: an unused colour tapped now must do nothing.
-  Button* thumb = k.view->colourThumb(3);
-  k.h.tap(Kitchen::at(thumb));
+  Button* thumb = k.s().thumbs[3];
+  k.h.tap(Baking::at(thumb));
   k.h.advance(2);
   EXPECT_EQ(thumb->opacity(), 255);
   EXPECT_FALSE(k.s().panCake[0]->isVisible());
-  EXPECT_EQ(k.view->hintStep(), 6);
+  EXPECT_EQ(k.progress().step, 6);
   EXPECT_TRUE(k.view->nextButton()->isVisible());
 }

@@ -1,10 +1,9 @@
-// Sweet cake kitchen, sub-view 3: seven ingredients into the mixing bowl, then the blender.
+// Sweet cake kitchen, stage 3: seven ingredients into the mixing bowl, then the blender.
 #include <set>
 
 #include "tests/game/kitchens/sweetcake/SweetCakeTest.h"
 
 using namespace eng;
-using sweet_cake_test::Kitchen;
 
 namespace {
 struct ToolCase {
@@ -25,13 +24,12 @@ const ToolCase kTools[] = {
     {8, {746, 431}, 80, "SCV_Mixing.mp3", "SCV_V3BowlMix_Anim0.png"},
 };
 
-struct Batter : Kitchen {
-  Batter() : Kitchen(3) { opened(); }
-  const CakeKitchen::BatterStage& s() const { return view->batterStage(); }
+struct Batter : sweet_cake_test::Stage<cake::BatterStage> {
+  Batter() : StageAt(3) {}
   // Pours tool n and waits until the next tool is in and still.
   void pour(int n) {
     const ToolCase& c = kTools[n - 1];
-    press(CakeKitchen::kToolHome, {{950, 350}, c.pourPoint});
+    press(cake::BatterStage::kToolHome, {{950, 350}, c.pourPoint});
     lift(c.pourPoint);
     h.advance(3.1);
   }
@@ -42,17 +40,17 @@ TEST(SweetCakeBatter, EachToolPoursOnlyWithinItsReachTheEggWithinAHundredAndTwen
   Batter k;
   for (const ToolCase& c : kTools) {
     SCOPED_TRACE(c.tool);
-    ASSERT_EQ(k.view->hintStep(), c.tool);
+    ASSERT_EQ(k.progress().step, c.tool);
     Sprite* layer = k.s().layers[c.tool - 1];
     EXPECT_EQ(layer->picture(), c.layer);
     const int soundsBefore = k.played(c.sound);
-    k.press(CakeKitchen::kToolHome, {{950, 350}, c.pourPoint + Vec2{c.reach + 1, 0}});
+    k.press(cake::BatterStage::kToolHome, {{950, 350}, c.pourPoint + Vec2{c.reach + 1, 0}});
     EXPECT_FALSE(layer->isVisible());
-    EXPECT_EQ(k.view->dragMode(), c.tool);
+    EXPECT_EQ(k.progress().dragging, c.tool);
     k.h.touchMove(c.pourPoint + Vec2{c.reach - 1, 0});
     k.h.step();
     EXPECT_TRUE(layer->isVisible());
-    EXPECT_EQ(k.view->dragMode(), 0);
+    EXPECT_EQ(k.progress().dragging, 0);
     EXPECT_EQ(k.played(c.sound), soundsBefore + 1);
     k.lift(c.pourPoint);
     k.h.advance(c.tool == 8 ? 4.2 : 3.1);
@@ -66,31 +64,31 @@ TEST(SweetCakeBatter, OnlyTheToolWhoseTurnItIsReacts) {
   const auto& s = k.s();
   k.press({1897, 268}, {{1700, 300}});  // tool 2 waits off screen: not its turn
   EXPECT_EQ(s.tools[2]->position(), Vec2(1897, 268));
-  EXPECT_EQ(k.view->dragMode(), 0);
+  EXPECT_EQ(k.progress().dragging, 0);
   k.lift({1700, 300});
 
-  k.press(CakeKitchen::kToolHome, {{950, 350}, kTools[0].pourPoint});
+  k.press(cake::BatterStage::kToolHome, {{950, 350}, kTools[0].pourPoint});
   k.lift(kTools[0].pourPoint);
   EXPECT_FALSE(s.tools[1]->isVisible());  // the milk box stays away once poured
   k.h.advance(2.3);  // the pour is done; the butter bowl is sliding in
   EXPECT_TRUE(s.tools[2]->isRunningAction());
-  k.press(CakeKitchen::kToolHome, {{900, 300}});
-  EXPECT_EQ(k.view->dragMode(), 0);
+  k.press(cake::BatterStage::kToolHome, {{900, 300}});
+  EXPECT_EQ(k.progress().dragging, 0);
   k.lift({900, 300});
   k.h.advance(0.8);
-  EXPECT_EQ(s.tools[2]->position(), CakeKitchen::kToolHome);
-  k.press(CakeKitchen::kToolHome, {{900, 300}});
-  EXPECT_EQ(k.view->dragMode(), 2);
+  EXPECT_EQ(s.tools[2]->position(), cake::BatterStage::kToolHome);
+  k.press(cake::BatterStage::kToolHome, {{900, 300}});
+  EXPECT_EQ(k.progress().dragging, 2);
   EXPECT_EQ(s.tools[2]->position(), Vec2(900, 300));  // the bowl itself follows the finger
   k.lift({900, 300});
-  EXPECT_EQ(s.tools[2]->position(), CakeKitchen::kToolHome);
+  EXPECT_EQ(s.tools[2]->position(), cake::BatterStage::kToolHome);
 }
 
 TEST(SweetCakeBatter, APourStreamsForTwoSecondsThenTheNextToolComesIn) {
   Batter k;
   const auto& s = k.s();
   k.pour(1);
-  k.press(CakeKitchen::kToolHome, {{950, 350}, kTools[1].pourPoint});
+  k.press(cake::BatterStage::kToolHome, {{950, 350}, kTools[1].pourPoint});
   EXPECT_TRUE(s.pourStream->isVisible());
   EXPECT_TRUE(s.pourStream->isRunningAction());
   EXPECT_EQ(s.pourStream->color(), (Color3B{252, 215, 62}));  // melted butter
@@ -100,16 +98,16 @@ TEST(SweetCakeBatter, APourStreamsForTwoSecondsThenTheNextToolComesIn) {
   EXPECT_TRUE(s.pourStream->isVisible());
   k.h.advance(0.15);
   EXPECT_FALSE(s.pourStream->isVisible());
-  EXPECT_EQ(s.tools[2]->position(), CakeKitchen::kParked);
+  EXPECT_EQ(s.tools[2]->position(), KitchenFrame::kParked);
   EXPECT_EQ(s.layers[1]->opacity(), 255);
-  EXPECT_EQ(k.view->hintStep(), 3);
+  EXPECT_EQ(k.progress().step, 3);
   EXPECT_TRUE(s.tools[3]->isRunningAction());  // sliding in
 
   // The egg breaks instead of streaming.
   k.h.advance(1.0);
   k.pour(3);
   k.pour(4);
-  k.press(CakeKitchen::kToolHome, {{950, 350}, kTools[4].pourPoint});
+  k.press(cake::BatterStage::kToolHome, {{950, 350}, kTools[4].pourPoint});
   EXPECT_FALSE(s.pourStream->isVisible());
   EXPECT_FALSE(s.tools[5]->isVisible());
   EXPECT_EQ(k.view->dragItem()->picture(), "SCV_V3EggBreak_Anim0.png");
@@ -121,9 +119,9 @@ TEST(SweetCakeBatter, APourStreamsForTwoSecondsThenTheNextToolComesIn) {
 TEST(SweetCakeBatter, TheBlenderEndsTheStageFourSecondsAfterItsDropWithFiveMixingPictures) {
   Batter k;
   for (int n = 1; n <= 7; ++n) k.pour(n);
-  ASSERT_EQ(k.view->hintStep(), 8);
+  ASSERT_EQ(k.progress().step, 8);
   Sprite* mix = k.s().layers[7];
-  k.press(CakeKitchen::kToolHome, {{950, 350}, kTools[7].pourPoint});
+  k.press(cake::BatterStage::kToolHome, {{950, 350}, kTools[7].pourPoint});
   const double dropped = Director::instance().time();
   EXPECT_EQ(k.view->dragItem()->picture(), "SCV_V3Blender_Use2.png");
   EXPECT_TRUE(mix->isVisible());
@@ -149,7 +147,7 @@ TEST(SweetCakeBatter, TheBlenderEndsTheStageFourSecondsAfterItsDropWithFiveMixin
                                              "SCV_V3BowlMix_Anim5.png"}));
   ASSERT_EQ(changes.size(), 5u);
   for (size_t i = 0; i < changes.size(); ++i) EXPECT_NEAR(changes[i], 0.8 * (i + 1), 0.05);
-  EXPECT_EQ(k.view->dragItem()->position(), CakeKitchen::kParked);
+  EXPECT_EQ(k.view->dragItem()->position(), KitchenFrame::kParked);
   EXPECT_FALSE(k.view->dragItem()->isRunningAction());
   EXPECT_FALSE(mix->isRunningAction());
   EXPECT_EQ(k.h.audioEvents().back().kind, "stop");

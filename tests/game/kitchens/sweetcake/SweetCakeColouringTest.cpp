@@ -1,4 +1,4 @@
-// Sweet cake kitchen, sub-view 4: sharing the batter out, colouring six bowls, stirring them.
+// Sweet cake kitchen, stage 4: sharing the batter out, colouring six bowls, stirring them.
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "tests/game/kitchens/sweetcake/SweetCakeTest.h"
@@ -9,17 +9,16 @@ using sweet_cake_test::Kitchen;
 namespace {
 constexpr Vec2 kSmallBowls[6] = {{216, 297}, {416, 297}, {616, 297}, {545, 192}, {345, 192}, {145, 192}};
 
-struct Colouring : Kitchen {
-  Colouring() : Kitchen(4) { opened(); }
-  const SweetCakeView::ColouringStage& s() const { return view->colouringStage(); }
+struct Colouring : sweet_cake_test::Stage<sweetcake::ColouringStage> {
+  Colouring() : StageAt(4) {}
   void shareOut() {
-    dragTo(SweetCakeView::kBigBowlHome, s().bowlPourPoints[0]);
+    dragTo(sweetcake::ColouringStage::kBigBowlHome, s().bowlPourPoints[0]);
     h.advance(10.1);  // six pours
     h.advance(1.6);   // the 1 s lock and the list's scroll to its top
   }
   // Taps a colour thumb, scrolling the list first so that the thumb shows.
   void tapColour(int colour) {
-    Button* thumb = view->colourThumb(colour);
+    Button* thumb = s().thumbs[colour];
     ScrollView* list = s().scroll;
     const float rowY = thumb->position().y;  // in the list's container
     const float want = list->viewSize().height / 2 - rowY;
@@ -42,10 +41,10 @@ TEST(SweetCakeColouring, SharingOutTakesSixPoursFiveThirdsOfASecondApart) {
   const auto& s = k.s();
   EXPECT_EQ(s.bowlPourPoints[0], (kSmallBowls[0] + Vec2{160, 130}));
   EXPECT_EQ(s.bottlePoints[3], (kSmallBowls[3] + Vec2{80, 110}));
-  k.dragTo(SweetCakeView::kBigBowlHome, {600, 400});  // short: back home
-  EXPECT_EQ(s.bigBowl->position(), SweetCakeView::kBigBowlHome);
+  k.dragTo(sweetcake::ColouringStage::kBigBowlHome, {600, 400});  // short: back home
+  EXPECT_EQ(s.bigBowl->position(), sweetcake::ColouringStage::kBigBowlHome);
 
-  k.press(SweetCakeView::kBigBowlHome, {{700, 400}, s.bowlPourPoints[0] + Vec2{60, 0}});
+  k.press(sweetcake::ColouringStage::kBigBowlHome, {{700, 400}, s.bowlPourPoints[0] + Vec2{60, 0}});
   const double dropped = Director::instance().time();
   EXPECT_FLOAT_EQ(s.bigBowl->rotation(), -45);
   EXPECT_EQ(s.bigBowl->position(), s.bowlPourPoints[0]);
@@ -64,15 +63,15 @@ TEST(SweetCakeColouring, SharingOutTakesSixPoursFiveThirdsOfASecondApart) {
   }
   ASSERT_EQ(jumps.size(), 6u);  // five moves along the bowls, then parked
   for (size_t i = 0; i < jumps.size(); ++i) EXPECT_NEAR(jumps[i], 5.0 / 3 * static_cast<double>(i + 1), 0.05) << i;
-  EXPECT_EQ(s.bigBowl->position(), CakeKitchen::kParked);
+  EXPECT_EQ(s.bigBowl->position(), KitchenFrame::kParked);
   EXPECT_FALSE(s.bigBowl->isRunningAction());
   EXPECT_EQ(s.bigBowlBatter->opacity(), 0);
   EXPECT_FALSE(s.stream->isVisible());
   for (auto& bowl : s.bowls) EXPECT_TRUE(bowl.batter->isVisible());
   EXPECT_EQ(k.played("SCV_flour pour.mp3"), 6);
-  EXPECT_EQ(k.view->hintStep(), 2);
+  EXPECT_EQ(k.progress().step, 2);
   k.h.advance(1.2);
-  EXPECT_EQ(s.colourPanel->position(), SweetCakeView::kColourPanelHome);
+  EXPECT_EQ(s.colourPanel->position(), sweetcake::ColouringStage::kColourPanelHome);
   EXPECT_TRUE(k.handShown());
 }
 
@@ -84,7 +83,7 @@ TEST(SweetCakeColouring, SixColourTapsFillTheBowlsInOrderWhateverThumbsAreTapped
   for (size_t i = 0; i < order.size(); ++i) {
     SCOPED_TRACE(i);
     k.tapColour(order[i]);
-    Button* thumb = k.view->colourThumb(order[i]);
+    Button* thumb = k.s().thumbs[order[i]];
     EXPECT_EQ(thumb->opacity(), 254);
     EXPECT_EQ(thumb->color(), CakeKitchen::kUsedGrey);
     const auto& bowl = s.bowls[i];
@@ -100,14 +99,14 @@ TEST(SweetCakeColouring, SixColourTapsFillTheBowlsInOrderWhateverThumbsAreTapped
     }
     k.h.advance(0.3);
   }
-  EXPECT_EQ(k.view->hintStep(), 2);
+  EXPECT_EQ(k.progress().step, 2);
   k.h.advance(1.0);
-  EXPECT_EQ(k.view->dragItem()->position(), CakeKitchen::kParked);
+  EXPECT_EQ(k.view->dragItem()->position(), KitchenFrame::kParked);
   EXPECT_FLOAT_EQ(k.view->dragItem()->rotation(), 0);
-  EXPECT_EQ(k.view->hintStep(), 3);
+  EXPECT_EQ(k.progress().step, 3);
   EXPECT_EQ(k.played("SCV_Drop.mp3"), 6);
   k.h.advance(0.9);
-  EXPECT_EQ(s.colourPanel->position(), (SweetCakeView::kColourPanelHome + Vec2{800, 0}));
+  EXPECT_EQ(s.colourPanel->position(), (sweetcake::ColouringStage::kColourPanelHome + Vec2{800, 0}));
 }
 
 TEST(SweetCakeColouring, TheBottleStaysOutUntilASecondAfterTheLastQuickTap) {
@@ -120,14 +119,14 @@ TEST(SweetCakeColouring, TheBottleStaysOutUntilASecondAfterTheLastQuickTap) {
   EXPECT_EQ(k.view->dragItem()->position(), k.s().bottlePoints[1]);
   EXPECT_FLOAT_EQ(k.view->dragItem()->rotation(), -135);
   k.h.advance(0.5);
-  EXPECT_EQ(k.view->dragItem()->position(), CakeKitchen::kParked);
+  EXPECT_EQ(k.view->dragItem()->position(), KitchenFrame::kParked);
 }
 
 TEST(SweetCakeColouring, AStirredBowlCannotBeStirredAgainAndTheHintPointsAtTheNextOne) {
   Colouring k;
   k.shareOut();
   k.colourAll({0, 1, 2, 3, 4, 5});
-  ASSERT_EQ(k.view->hintStep(), 3);
+  ASSERT_EQ(k.progress().step, 3);
   const auto& s = k.s();
   k.h.advance(0.5);
   ASSERT_TRUE(k.handShown());
@@ -170,14 +169,14 @@ TEST(SweetCakeColouring, TheColourListScrollsUnderADragAndATapOnAThumbColours) {
   const Vec2 top = list->scrollOffset();
   EXPECT_EQ(top, list->minOffset());  // scrolled to its top after the share-out
   // A drag that starts between two thumbs moves the list and colours nothing.
-  Button* first = k.view->colourThumb(0);
+  Button* first = k.s().thumbs[0];
   const Vec2 gap = Kitchen::at(first) - Vec2{0, first->contentSize().height / 2 + 9};
   k.h.drag({gap, gap + Vec2{0, 80}, gap + Vec2{0, 160}}, 0.4);
   k.h.advance(0.5);
   EXPECT_GT(list->scrollOffset().y, top.y + 100);
   for (auto& bowl : k.s().bowls) EXPECT_FALSE(bowl.drop->isVisible());
   // The thumb the drag brought into view takes a tap.
-  Button* last = k.view->colourThumb(5);
+  Button* last = k.s().thumbs[5];
   k.h.tap(Kitchen::at(last) + Vec2{0, 20});
   EXPECT_EQ(last->opacity(), 254);
   EXPECT_TRUE(k.s().bowls[0].drop->isVisible());

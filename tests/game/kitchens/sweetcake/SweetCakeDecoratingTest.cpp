@@ -1,4 +1,4 @@
-// Sweet cake kitchen, sub-view 6: the stored cake, the two panels, the decorations, the finish.
+// Sweet cake kitchen, stage 6: the stored cake, the two panels, the decorations, the finish.
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/UserSettings.h"
@@ -19,21 +19,21 @@ struct Decorating : Kitchen {
     view = current();
     h.advance(0.6);  // the main panel has popped open and the lock is over
   }
-  const CakeKitchen::DecoratingStage& s() const { return panels(); }
+  const cake::DecoratingStage::View& s() const { return panels(); }
 };
 }  // namespace
 
 TEST(SweetCakeDecorating, TheCakeStandsInTheStoredColoursAndAMissingOrStrangeOneReadsAsZero) {
   Decorating k({{1, 2}, {2, 9}});
   const auto& s = k.s();
-  EXPECT_EQ(k.view->cakeOnPlate().cakeLayers[0]->picture(), "SCV_CakeInPan2_2.png");
-  EXPECT_EQ(k.view->cakeOnPlate().cakeLayers[1]->picture(), "SCV_CakeInPan0_2.png");  // 9 is not a colour
-  EXPECT_EQ(k.view->cakeOnPlate().cakeLayers[2]->picture(), "SCV_CakeInPan0_2.png");  // never stored
-  EXPECT_EQ(k.view->cakeOnPlate().cakeLayers[2]->position(), Vec2(710, 310));
+  EXPECT_EQ(k.panels().dish[2]->picture(), "SCV_CakeInPan2_2.png");
+  EXPECT_EQ(k.panels().dish[3]->picture(), "SCV_CakeInPan0_2.png");  // 9 is not a colour
+  EXPECT_EQ(k.panels().dish[4]->picture(), "SCV_CakeInPan0_2.png");  // never stored
+  EXPECT_EQ(k.panels().dish[4]->position(), Vec2(710, 310));
   for (auto* d : s.decorations) EXPECT_FALSE(d->isVisible());
   EXPECT_FLOAT_EQ(s.mainPanel->scale(), 1.0f);
   EXPECT_FLOAT_EQ(s.subPanel->scale(), 0.0f);
-  EXPECT_EQ(k.view->selectedCategory(), -1);
+  EXPECT_EQ(k.panels().category, -1);
   EXPECT_FALSE(k.handShown());
   EXPECT_EQ(sweet_cake_test::missingFiles(), std::vector<std::string>{});
 }
@@ -61,7 +61,7 @@ TEST(SweetCakeDecorating, ACategoryOpensItsItemsAndReopeningItGreysTheItemOnTheC
   Decorating k;
   const auto& s = k.s();
   k.openCategory(2);
-  EXPECT_EQ(k.view->selectedCategory(), 2);
+  EXPECT_EQ(k.panels().category, 2);
   EXPECT_FLOAT_EQ(s.mainPanel->scale(), 0.0f);
   EXPECT_FLOAT_EQ(s.subPanel->scale(), 1.0f);
   EXPECT_TRUE(s.closeButton->isVisible());
@@ -89,13 +89,13 @@ TEST(SweetCakeDecorating, TapsWhileAPanelPopsOrOnAClosedPanelAndTheSameItemAgain
   k.h.advance(0.3);  // the item panel is popping open
   const int taps = k.played("tap button.mp3");
   k.h.tap(Kitchen::at(s.subThumbs[0]));
-  EXPECT_EQ(k.view->selectedItem(1), -1);
+  EXPECT_EQ(k.panels().chosen[1], -1);
   k.h.tap(Kitchen::at(s.mainThumbs[3]));  // the main panel is closed now
-  EXPECT_EQ(k.view->selectedCategory(), 1);
+  EXPECT_EQ(k.panels().category, 1);
   EXPECT_EQ(k.played("tap button.mp3"), taps);
   k.h.advance(0.6);
   k.chooseItem(0);
-  EXPECT_EQ(k.view->selectedItem(1), 0);
+  EXPECT_EQ(k.panels().chosen[1], 0);
   const int tapsAfter = k.played("tap button.mp3");
   k.chooseItem(0);
   EXPECT_EQ(k.played("tap button.mp3"), tapsAfter);
@@ -112,13 +112,13 @@ TEST(SweetCakeDecorating, TheFinishComesWithTheFourthCategoryNotTheFourthItemAnd
   k.closeItems();
   k.decorate(1, 3);
   k.decorate(2, 9);
-  EXPECT_FALSE(k.view->decorDone());
+  EXPECT_FALSE(k.panels().done);
   EXPECT_EQ(whichLevel, 1);
   EXPECT_FALSE(k.view->panel()->nextButton()->isVisible());
 
   k.openCategory(3);
   k.chooseItem(7);
-  EXPECT_TRUE(k.view->decorDone());
+  EXPECT_TRUE(k.panels().done);
   EXPECT_EQ(whichLevel, 2);
   EXPECT_TRUE(isShoppingView);
   EXPECT_TRUE(k.view->panel()->nextButton()->isVisible());
@@ -148,10 +148,10 @@ TEST(SweetCakeDecorating, TheItemListScrollsUnderADragToItsLastItem) {
     k.h.drag({from, from + Vec2{0, 200}, from + Vec2{0, 400}}, 0.4);
     k.h.advance(0.4);
   }
-  EXPECT_EQ(k.view->selectedItem(1), -1);  // a drag chooses nothing
+  EXPECT_EQ(k.panels().chosen[1], -1);  // a drag chooses nothing
   EXPECT_FALSE(ScrollView::isClippedAway(last, Kitchen::at(last)));
   k.h.tap(Kitchen::at(last));
   k.h.advance(0.25);
-  EXPECT_EQ(k.view->selectedItem(1), 9);
+  EXPECT_EQ(k.panels().chosen[1], 9);
   EXPECT_EQ(k.s().decorations[1]->picture(), "SCV_V6CakeUseItem1_9.png");
 }

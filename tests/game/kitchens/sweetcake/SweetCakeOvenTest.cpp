@@ -1,16 +1,14 @@
-// Sweet cake kitchen, sub-view 2: the bowl of butter into the oven, door, switch, melting, out.
+// Sweet cake kitchen, stage 2: the bowl of butter into the oven, door, switch, melting, out.
 #include "tests/game/kitchens/sweetcake/SweetCakeTest.h"
 
 using namespace eng;
-using sweet_cake_test::Kitchen;
 
 namespace {
 constexpr Vec2 kOpenDoorTap{886, 180}, kSwitchTap{888, 137}, kClosedDoorTap{886, 300};
 
-struct Oven : Kitchen {
-  Oven() : Kitchen(2) { opened(); }
-  const CakeKitchen::OvenStage& s() const { return view->ovenStage(); }
-  void bowlIn() { dragTo(CakeKitchen::kOvenBowlHome, CakeKitchen::kBowlInOven); }
+struct Oven : sweet_cake_test::Stage<cake::OvenStage> {
+  Oven() : StageAt(2) {}
+  void bowlIn() { dragTo(cake::OvenStage::kBowlHome, cake::OvenStage::kBowlInOven); }
   void meltAndOpen() {
     h.tap(kOpenDoorTap);
     h.advance(0.6);
@@ -24,23 +22,23 @@ struct Oven : Kitchen {
 
 TEST(SweetCakeOven, TheBowlGoesIntoTheOvenAtSixTenthsScale) {
   Oven k;
-  k.dragTo(CakeKitchen::kOvenBowlHome, {700, 300});  // short: back on the table
-  EXPECT_EQ(k.s().bowl->position(), CakeKitchen::kOvenBowlHome);
-  EXPECT_EQ(k.view->hintStep(), 1);
+  k.dragTo(cake::OvenStage::kBowlHome, {700, 300});  // short: back on the table
+  EXPECT_EQ(k.s().bowl->position(), cake::OvenStage::kBowlHome);
+  EXPECT_EQ(k.progress().step, 1);
   k.bowlIn();
-  EXPECT_EQ(k.s().bowl->position(), CakeKitchen::kBowlInOven);
+  EXPECT_EQ(k.s().bowl->position(), cake::OvenStage::kBowlInOven);
   EXPECT_FLOAT_EQ(k.s().bowl->scale(), 0.6f);
-  EXPECT_EQ(k.view->hintStep(), 2);
+  EXPECT_EQ(k.progress().step, 2);
 }
 
 TEST(SweetCakeOven, TheBowlCanBePickedInTheFirstAndTheLastTaskOnly) {
   Oven k;
   k.bowlIn();
-  const Vec2 inOven = CakeKitchen::kBowlInOven;
+  const Vec2 inOven = cake::OvenStage::kBowlInOven;
   auto tryToPick = [&] {
     k.press(inOven, {{600, 300}});
-    EXPECT_EQ(k.s().bowl->position(), inOven) << "hint step " << k.view->hintStep();
-    EXPECT_EQ(k.view->dragMode(), 0);
+    EXPECT_EQ(k.s().bowl->position(), inOven) << "hint step " << k.progress().step;
+    EXPECT_EQ(k.progress().dragging, 0);
     k.lift({600, 300});
     k.h.advance(0.6);
   };
@@ -48,13 +46,13 @@ TEST(SweetCakeOven, TheBowlCanBePickedInTheFirstAndTheLastTaskOnly) {
   k.h.tap(kOpenDoorTap);
   EXPECT_FALSE(k.s().openDoor->isVisible());
   EXPECT_TRUE(k.s().closedDoor->isVisible());
-  EXPECT_EQ(k.view->hintStep(), 3);
+  EXPECT_EQ(k.progress().step, 3);
   k.h.advance(0.6);
   tryToPick();  // task 3: switch on
   k.h.tap(kSwitchTap);
   k.h.advance(5.6);
   k.h.tap(kClosedDoorTap);  // task 4: the door, which covers the bowl, is what reacts
-  EXPECT_EQ(k.view->hintStep(), 5);
+  EXPECT_EQ(k.progress().step, 5);
   k.h.advance(0.6);
 
   // Task 5: a release short of the table puts it back into the oven, small.
@@ -64,11 +62,11 @@ TEST(SweetCakeOven, TheBowlCanBePickedInTheFirstAndTheLastTaskOnly) {
   k.lift({600, 270});
   EXPECT_EQ(k.s().bowl->position(), inOven);
   EXPECT_FLOAT_EQ(k.s().bowl->scale(), 0.6f);
-  EXPECT_EQ(k.view->hintStep(), 5);
+  EXPECT_EQ(k.progress().step, 5);
 
-  k.dragTo(inOven, CakeKitchen::kOvenBowlHome);
-  EXPECT_EQ(k.s().bowl->position(), CakeKitchen::kOvenBowlHome);
-  EXPECT_EQ(k.view->hintStep(), 7);  // 6, and viewComplete's step past the last task
+  k.dragTo(inOven, cake::OvenStage::kBowlHome);
+  EXPECT_EQ(k.s().bowl->position(), cake::OvenStage::kBowlHome);
+  EXPECT_EQ(k.progress().step, 7);  // 6, and viewComplete's step past the last task
   EXPECT_TRUE(k.view->nextButton()->isVisible());
   k.h.advance(0.9);
   EXPECT_EQ(k.s().oven->position(), Vec2(916 + 800, 297));
@@ -95,7 +93,7 @@ TEST(SweetCakeOven, TheButterMeltsOverFiveSecondsWhileTouchesAreLocked) {
   EXPECT_EQ(s.bowlButter->opacity(), 0);
   EXPECT_EQ(s.ovenSwitch->picture(), "SCV_V2Oven_Off.png");
   EXPECT_FALSE(s.light->isVisible());
-  EXPECT_EQ(k.view->hintStep(), 4);
+  EXPECT_EQ(k.progress().step, 4);
   EXPECT_TRUE(k.view->isTouchLocked());
   k.h.advance(0.5);
   EXPECT_FALSE(k.view->isTouchLocked());

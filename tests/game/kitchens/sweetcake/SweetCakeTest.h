@@ -1,14 +1,6 @@
 #pragma once
-// The sweet cake kitchen opened straight on one sub-view, with the small moves its tests share.
-#include "game/kitchens/sweetcake/SweetCakeView.h"
+// The sweet cake kitchen's tests: the shared cake kitchen support (sweet_cake_test::Kitchen and
+// Stage<S>, CakeKitchenTest.h) and the kitchen's own colouring and baking stages.
+#include "game/kitchens/sweetcake/BakingStage.h"
+#include "game/kitchens/sweetcake/ColouringStage.h"
 #include "tests/game/kitchens/cake/CakeKitchenTest.h"
-
-namespace sweet_cake_test {
-
-struct Kitchen : cake_kitchen_test::KitchenOf<SweetCakeView> {
-  explicit Kitchen(int subView) : KitchenOf(SCV_WhichView, subView) {}
-};
-
-using cake_kitchen_test::missingFiles;
-
-}  // namespace sweet_cake_test

@@ -1,12 +1,14 @@
-// Sub-view 3, batter: seven ingredients are poured into the mixing bowl one by one, each tool
-// sliding in when the one before is done, then the blender mixes it all.
+// The cake kitchens' batter stage (BatterStage.h).
+#include "game/kitchens/cake/BatterStage.h"
+
 #include "engine/Actions.h"
 #include "engine/Log.h"
-#include "game/kitchens/cake/CakeKitchen.h"
 #include "game/EffectHelpers.h"
+#include "game/kitchens/cake/CakeKitchen.h"
 
 using namespace eng;
 
+namespace cake {
 namespace {
 enum class Stream { None, AtRest, Butter, Powder };
 
@@ -50,28 +52,30 @@ constexpr float kLayerFadeTime = 2;
 constexpr float kMixSwing = 110;  // the blender swings this far right and back, 0.7 s each way
 }  // namespace
 
-void CakeKitchen::createView3() {
-  Layer* root = makeViewRoot(3);
-  BatterStage& s = batter_;
-  hintStep_ = 1;
+BatterStage::BatterStage(CakeKitchen& kitchen) : CakeStage(kitchen), tools_(kitchen) {}
+
+void BatterStage::build() {
+  Layer* root = kitchen().makeViewRoot();
+  View& s = view_;
+  setStep(1);
   s.bowl = createSprite(root, "SCV_V3Bowl0.png", {670, 289}, 1, 1, 0);
   s.bowlFront = createSprite(root, "SCV_V3Bowl1.png", {670, 289}, 1, 1, 3);
   for (int i = 0; i < 8; ++i) {
-    s.layers[i] = addAtCentre(s.bowl, kTools[i].layer, 0);
+    s.layers[i] = CakeKitchen::addAtCentre(s.bowl, kTools[i].layer, 0);
     s.layers[i]->setVisible(false);
   }
   s.tools[0] = nullptr;
   for (int n = 1; n <= 8; ++n) {
-    Sprite* tool = createSprite(root, kTools[n - 1].picture, kToolHome + Vec2{slideOffset_, 0}, 1, 1, 4);
+    Sprite* tool = createSprite(root, kTools[n - 1].picture, kToolHome + Vec2{CakeKitchen::kSlideOffset, 0}, 1, 1, 4);
     s.tools[n] = tool;
-    batterTools_.add({.panel = tool, .use = kTools[n - 1].proxy ? dragItem() : tool, .home = kToolHome});
+    tools_.add({.panel = tool, .use = kTools[n - 1].proxy ? kitchen().dragItem() : tool, .home = kToolHome});
   }
-  batterTools_.readyInPlace();
-  addAtCorner(s.tools[2], "SCV_V1ButterBowl1.png", 1);
-  addAtCorner(s.tools[2], "SCV_V1ButterBowlMelt.png", 0);
-  addAtCorner(s.tools[5], "SCV_V3EggBowl1.png", 1);
-  addAtCorner(s.tools[5], "SCV_V3EggBowl2.png", 0)->setTag(kEggTag);
-  addAtCorner(s.tools[5], "SCV_V3EggBowl3.png", 0)->setTag(kEggShellTag);
+  tools_.readyInPlace();
+  CakeKitchen::addAtCorner(s.tools[2], "SCV_V1ButterBowl1.png", 1);
+  CakeKitchen::addAtCorner(s.tools[2], "SCV_V1ButterBowlMelt.png", 0);
+  CakeKitchen::addAtCorner(s.tools[5], "SCV_V3EggBowl1.png", 1);
+  CakeKitchen::addAtCorner(s.tools[5], "SCV_V3EggBowl2.png", 0)->setTag(kEggTag);
+  CakeKitchen::addAtCorner(s.tools[5], "SCV_V3EggBowl3.png", 0)->setTag(kEggShellTag);
   s.pourStream = createSprite(root, "SCV_V3MilkBox_MilkAnim0.png", kStreamAt, 1, 1, 1);
   s.pourStream->setVisible(false);
 
@@ -85,49 +89,46 @@ void CakeKitchen::createView3() {
 }
 
 // Every tool shows the way from where it stands to the mixing bowl.
-void CakeKitchen::hintBatter(int task) {
-  if (task >= 1 && task <= 8) oneWayMove(worldOf(batter_.tools[task]), worldOf(batter_.bowl));
+void BatterStage::hint(int task) {
+  if (task >= 1 && task <= 8) kitchen().oneWayMove(CakeKitchen::worldOf(view_.tools[task]), CakeKitchen::worldOf(view_.bowl));
 }
 
 // Only the tool of the current task, at hand and still: one being poured cannot be picked again.
-void CakeKitchen::pickBatter(Vec2 point) {
-  const int n = batterTools_.currentNumber();
-  if (!batterTools_.canPick(n, point, true)) return;
-  Sprite* tool = batter_.tools[n];
-  batterTools_.hold(n);
-  hideHint();
-  TapSound();
-  dragMode_ = n;
-  dragSource_ = n == 5 ? tool->childByTag(kEggTag) : tool;
-  dragItem()->setRotation(0);
-  dragItem()->setLocalZOrder(4);
+void BatterStage::began(Vec2 point) {
+  const int n = tools_.currentNumber();
+  if (!tools_.canPick(n, point, true)) return;
+  Sprite* tool = view_.tools[n];
+  tools_.hold(n);
+  pickUp(n, n == 5 ? tool->childByTag(kEggTag) : tool);
+  kitchen().dragItem()->setRotation(0);
+  kitchen().dragItem()->setLocalZOrder(4);
 }
 
-void CakeKitchen::dragBatter(Vec2 point) {
-  const int n = dragMode_;
+void BatterStage::drag(Vec2 point) {
+  const int n = view_.dragging;
   const Tool& tool = kTools[n - 1];
-  Node* dragged = tool.proxy ? static_cast<Node*>(dragItem()) : batter_.tools[n];
+  Node* dragged = tool.proxy ? static_cast<Node*>(kitchen().dragItem()) : view_.tools[n];
   if (tool.proxy && dragSource_->isVisible()) {
     dragSource_->setVisible(false);
-    dragItem()->setPicture(tool.dragged);
+    kitchen().dragItem()->setPicture(tool.dragged);
   }
-  dragged->setPosition(inParentOf(dragged, point));
+  dragged->setPosition(kitchen().inParentOf(dragged, point));
   if (dragged->position().distance(tool.pourPoint) >= tool.reach) return;
-  batterTools_.startUse();
+  tools_.startUse();
   n == 8 ? blend() : pour(n);
-  dragMode_ = 0;
+  stopDrag();
 }
 
-void CakeKitchen::releaseBatter(Vec2) {
-  if (dragMode_ == 2) batter_.tools[2]->setPosition(kToolHome);
-  batterTools_.readyInPlace();
+void BatterStage::release(Vec2) {
+  if (view_.dragging == 2) view_.tools[2]->setPosition(kToolHome);
+  tools_.readyInPlace();
 }
 
-void CakeKitchen::pour(int n) {
-  BatterStage& s = batter_;
+void BatterStage::pour(int n) {
+  View& s = view_;
   const Tool& tool = kTools[n - 1];
-  Node* dragged = tool.proxy ? static_cast<Node*>(dragItem()) : s.tools[n];
-  playTracked(tool.sound);
+  Node* dragged = tool.proxy ? static_cast<Node*>(kitchen().dragItem()) : s.tools[n];
+  kitchen().playTracked(tool.sound);
   dragged->setPosition(tool.pourPoint);
   dragged->setLocalZOrder(tool.pourZ);
   dragged->setRotation(tool.pourRotation);
@@ -143,7 +144,7 @@ void CakeKitchen::pour(int n) {
       stream->setColor(kButterColour);
       break;
     case Stream::Powder:
-      stream->setPosition(tool.pourPoint - Vec2{0.7f * dragItem()->contentSize().width, 0.4f * streamHeight});
+      stream->setPosition(tool.pourPoint - Vec2{0.7f * kitchen().dragItem()->contentSize().width, 0.4f * streamHeight});
       stream->setColor({255, 255, 255});
       break;
     case Stream::None:
@@ -155,10 +156,10 @@ void CakeKitchen::pour(int n) {
   } else {
     // The egg: the whole egg bowl goes, and the egg breaks over the mixing bowl.
     s.tools[5]->setVisible(false);
-    park(s.tools[5]);
-    dragItem()->setPicture("SCV_V3EggBreak_Anim0.png");
+    KitchenFrame::park(s.tools[5]);
+    kitchen().dragItem()->setPicture("SCV_V3EggBreak_Anim0.png");
     eggAnimation_->setDelayPerUnit(1.8f / static_cast<float>(eggAnimation_->frameCount()));
-    dragItem()->runAction(Animate::create(eggAnimation_));
+    kitchen().dragItem()->runAction(Animate::create(eggAnimation_));
   }
 
   Sprite* layer = s.layers[n - 1];
@@ -166,27 +167,27 @@ void CakeKitchen::pour(int n) {
   layer->setVisible(true);
   layer->runAction(Sequence::create(
       FadeTo::create(kLayerFadeTime, 255), CallFunc::create([this, n, proxy = tool.proxy, hasStream = tool.stream != Stream::None] {
-        BatterStage& b = batter_;
-        stopTracked();
-        park(proxy ? static_cast<Node*>(dragItem()) : b.tools[n]);
+        View& b = view_;
+        kitchen().stopTracked();
+        KitchenFrame::park(proxy ? static_cast<Node*>(kitchen().dragItem()) : b.tools[n]);
         if (hasStream) {
           b.pourStream->stopAllActions();
           b.pourStream->setVisible(false);
         }
-        particleAt(b.bowl);
-        hintStep_ += 1;
-        batterTools_.finish();
-        batterTools_.readyInPlace();
-        toolEntry(b.tools[hintStep_], true);
+        kitchen().particleAt(b.bowl);
+        setStep(step() + 1);
+        tools_.finish();
+        tools_.readyInPlace();
+        kitchen().toolEntry(b.tools[step()], true);
       }),
-      DelayTime::create(1.0), CallFunc::create([this] { showHint(hintStep_); })));
+      DelayTime::create(1.0), CallFunc::create([this] { kitchen().showHint(step()); })));
 }
 
 // The blender swings through the bowl while the mix turns smooth in five steps, 0.8 s apart.
-void CakeKitchen::blend() {
-  BatterStage& s = batter_;
-  playTracked("SCV_Mixing.mp3", true);
-  Sprite* blender = dragItem();
+void BatterStage::blend() {
+  View& s = view_;
+  kitchen().playTracked("SCV_Mixing.mp3", true);
+  Sprite* blender = kitchen().dragItem();
   blender->setPicture("SCV_V3Blender_Use2.png");
   blender->setLocalZOrder(2);
   const Vec2 at = kTools[7].pourPoint;
@@ -203,16 +204,18 @@ void CakeKitchen::blend() {
   mix->runAction(std::move(mixing));
 }
 
-void CakeKitchen::mixTick(Sprite* mix) {
+void BatterStage::mixTick(Sprite* mix) {
   mix->setPicture(format("SCV_V3BowlMix_Anim%d.png", mix->tag()));
   mix->setTag(mix->tag() + 1);
   if (mix->tag() <= 5) return;
-  stopTracked();
+  kitchen().stopTracked();
   mix->stopActionByTag(kMixTag);
-  dragItem()->stopAllActions();
-  park(dragItem());
-  particleAt(batter_.bowl);
-  hintStep_ += 1;
-  batterTools_.finish();
-  viewComplete();
+  kitchen().dragItem()->stopAllActions();
+  KitchenFrame::park(kitchen().dragItem());
+  kitchen().particleAt(view_.bowl);
+  setStep(step() + 1);
+  tools_.finish();
+  complete();
 }
+
+}  // namespace cake

@@ -1,54 +1,48 @@
-// Sub-view 4, frying: the pan is oiled with the brush, then four pancakes are fried one after
-// another and stacked on the plate. The first ladle of batter only spreads raw batter and the
-// stove must be switched on; it stays on, so the second to fourth ladles fry at once. While a
-// pancake fries the plate slides in; it leaves again a second after each plating but the last.
+// The pancake kitchen's frying stage (FryingStage.h).
+#include "game/kitchens/pancake/FryingStage.h"
+
 #include "engine/Actions.h"
 #include "engine/Log.h"
-#include "engine/ParticleSystem.h"
 #include "game/EffectHelpers.h"
-#include "game/kitchens/pancake/PanCakeView.h"
+#include "game/kitchens/cake/CakeKitchen.h"
 
 using namespace eng;
 
+namespace pancake {
 namespace {
 constexpr Vec2 kOffScreen{800, 0};  // where a tool waits, from its home
-constexpr Vec2 kLadleInPan = PanCakeView::kPanPoint + Vec2{60, 100};
+constexpr Vec2 kLadleInPan = FryingStage::kPanPoint + Vec2{60, 100};
 constexpr Vec2 kTurnedUp{710, 504};  // the pancake in the air while it turns
 constexpr float kDropReach = 80;
-constexpr uint8_t kOilDone = 240, kOilStep = 3;
 constexpr float kTurnBase = 5;  // the turn's time base
-constexpr int kPancakes = 4;
 
 // Where the brush oils the pan: a box over the pan around the pan point.
-Rect oilArea() { return {PanCakeView::kPanPoint.x - 100, PanCakeView::kPanPoint.y - 50, 200, 180}; }
+Rect oilArea() { return {FryingStage::kPanPoint.x - 100, FryingStage::kPanPoint.y - 50, 200, 180}; }
 }  // namespace
 
-void PanCakeView::createView5() {
-  Layer* root = makeViewRoot(5);
-  FryingStage& s = frying_;
-  hintStep_ = 1;
-  s.oilBowl = createSprite(root, "SCV_V5OilBowl0.png", kOilBowlHome + kOffScreen, 1, 1, 5);
-  s.oilBowlFront = addAtCentre(s.oilBowl, "SCV_V5OilBowl1.png", 1);
-  s.brush = addAtCentre(s.oilBowl, "SCV_V5OilBowl2.png", 0);
+void FryingStage::build() {
+  Layer* root = kitchen().makeViewRoot();
+  View& s = view_;
+  setStep(1);
+  const cake::PanOiling::OilBowl bowl = cake::PanOiling::addOilBowl(root, kOilBowlHome + kOffScreen);
+  s.oilBowl = bowl.bowl;
+  s.oilBowlFront = bowl.front;
+  s.brush = bowl.brush;
 
   s.batterBowl = createSprite(root, "SCV_V3Bowl0.png", kBatterBowlHome + kOffScreen, 1, 1, 3);
-  s.batterBowlFront = addAtCorner(s.batterBowl, "SCV_V3Bowl1.png", 1);
-  s.batter = addAtCorner(s.batterBowl, "SCV_V3BowlMix_Anim5.png", 0);
+  s.batterBowlFront = CakeKitchen::addAtCorner(s.batterBowl, "SCV_V3Bowl1.png", 1);
+  s.batter = CakeKitchen::addAtCorner(s.batterBowl, "SCV_V3BowlMix_Anim5.png", 0);
   s.ladle = createSprite(root, "PCV_V4StoveLiquidSpoon0.png", kLadleHome + kOffScreen, 1, 1, 4);
-  s.ladleBatter = addAtCorner(s.ladle, "PCV_V4StoveLiquidSpoon1.png", 0);
+  s.ladleBatter = CakeKitchen::addAtCorner(s.ladle, "PCV_V4StoveLiquidSpoon1.png", 0);
   s.ladleBatter->setVisible(false);
 
   s.stove = createSprite(root, "PCV_V4StoveBottom.png", {531, 234}, 1, 1, 0);
   s.knob = createSprite(s.stove, "PCV_V4StoveOff.png", {690, 50}, 1, 1, 0);
   s.pan = createSprite(root, "SCV_V5StovePan0.png", {660, 333}, 1, 1, 0);
   s.panFront = createSprite(root, "SCV_V5StovePan1.png", {660, 333}, 1, 1, 3);
-  s.oil = createSprite(root, "SCV_V5StovePan_Oil.png", {680, 337}, 1, 1, 0);
-  s.oil->setOpacity(0);
-  auto bubbles = ParticleSystem::create("Prtcl_SCVV5StoveOilBubble.plist");
-  bubbles->setPosition({287, 85});
-  bubbles->stopSystem();
-  s.bubbles = bubbles.get();
-  s.oil->addChild(bubbles, 0);
+  oiling_.addOil(root, {680, 337});
+  s.oil = oiling_.oil();
+  s.bubbles = oiling_.bubbles();
   for (int k = 0; k < 4; ++k) {
     s.panCake[k] = createSprite(root, format("PCV_V4StovePanItem%d.png", k), kPanPoint, 1, 1, 1);
     s.panCake[k]->setVisible(false);
@@ -67,68 +61,54 @@ void PanCakeView::createView5() {
   openWith({{s.oilBowl, true}});
 }
 
-int PanCakeView::pancakesPlated() const {
+int FryingStage::View::plated() const {
   int n = 0;
-  for (Sprite* p : frying_.platePancakes) n += p->isVisible();
+  for (Sprite* p : platePancakes) n += p->isVisible();
   return n;
 }
 
-void PanCakeView::hintFrying(int task) {
-  const FryingStage& s = frying_;
-  const Vec2 stovePoint = worldOf(s.stove) + Vec2{110, 80};
+void FryingStage::hint(int task) {
+  const View& s = view_;
+  const Vec2 stovePoint = CakeKitchen::worldOf(s.stove) + Vec2{110, 80};
   switch (task) {
-    case 1: return oneWayMove(worldOf(s.oilBowl), stovePoint);
-    case 2: return oneWayMove(worldOf(s.batterBowl), stovePoint);
-    case 3: return blink(worldOf(s.knob) + Vec2{-5, 0});
-    case 4: return oneWayMove(stovePoint, worldOf(s.plate));
+    case 1: return kitchen().oneWayMove(CakeKitchen::worldOf(s.oilBowl), stovePoint);
+    case 2: return kitchen().oneWayMove(CakeKitchen::worldOf(s.batterBowl), stovePoint);
+    case 3: return kitchen().blink(CakeKitchen::worldOf(s.knob) + Vec2{-5, 0});
+    case 4: return kitchen().oneWayMove(stovePoint, CakeKitchen::worldOf(s.plate));
     default: return;
   }
 }
 
-void PanCakeView::pickFrying(Vec2 point) {
-  FryingStage& s = frying_;
+void FryingStage::began(Vec2 point) {
+  View& s = view_;
   if (canPick(s.oilBowl, 1, point)) {
-    hideHint();
-    TapSound();
-    dragMode_ = 1;
-    dragSource_ = s.brush;
+    pickUp(1, s.brush);
   } else if (canPick(s.batterBowl, 2, point) && !s.ladle->isRunningAction()) {
     // The ladle is the thing that moves: it must have come to rest beside the bowl.
-    hideHint();
-    TapSound();
-    dragMode_ = 2;
-    dragSource_ = s.ladle;
+    pickUp(2, s.ladle);
   } else if (canPick(s.panCake[3], 4, point) && s.panCake[3]->opacity() == 255) {
-    hideHint();
-    TapSound();
-    dragMode_ = 3;
-    dragSource_ = s.panCake[3];
+    pickUp(3, s.panCake[3]);
   } else if (canPick(s.knob, 3, point) && s.knob->opacity() == 255) {
-    hideHint();
-    TapSound();
+    answer();
     s.knob->setPicture("PCV_V4StoveOn.png");  // and it stays on for the other pancakes
-    v5CakePanProcess();
+    batterInPan();
   }
 }
 
-void PanCakeView::dragFrying(Vec2 point) {
-  FryingStage& s = frying_;
-  Sprite* item = dragItem();
-  switch (dragMode_) {
+void FryingStage::drag(Vec2 point) {
+  View& s = view_;
+  Sprite* item = kitchen().dragItem();
+  switch (s.dragging) {
     case 1:
-      if (dragSource_->isVisible()) {
-        dragSource_->setVisible(false);
-        item->setPicture("SCV_V5OilBowlBrush_Use.png");
-      }
-      item->setPosition(inParentOf(item, point));
-      return brushOil(item);
+      if (oiling_.brushMove(kitchen(), dragSource_, point, oilArea(), s.panCake[0])) panOiled();  // at the pan point
+      return;
     case 2: {
       s.ladleBatter->setVisible(true);  // it scoops
-      s.ladle->setPosition(inParentOf(s.ladle, point));
+      s.ladle->setPosition(kitchen().inParentOf(s.ladle, point));
       if (s.ladle->position().distance(kPanPoint) >= kDropReach) return;
       s.ladle->setPosition(kLadleInPan);
-      v5CakePanProcess();
-      dragMode_ = 0;
+      batterInPan();
+      stopDrag();
       return;
     }
     case 3:
@@ -136,7 +116,7 @@ void PanCakeView::dragFrying(Vec2 point) {
         dragSource_->setVisible(false);
         item->setPicture("PCV_V4StovePanItem3.png");
       }
-      item->setPosition(inParentOf(item, point));
+      item->setPosition(kitchen().inParentOf(item, point));
       if (item->position().distance(s.plate->position()) < kDropReach) plateThePancake();
       return;
     default:
@@ -144,72 +124,64 @@ void PanCakeView::dragFrying(Vec2 point) {
   }
 }
 
-// Every move over the pan adds a little oil until it shines; then the bubbles start and the
-// batter comes.
-void PanCakeView::brushOil(Sprite* brush) {
-  FryingStage& s = frying_;
-  if (!brush->boundingBox().intersectsRect(oilArea())) return;
-  if (s.oil->opacity() < kOilDone) return s.oil->setOpacity(static_cast<uint8_t>(s.oil->opacity() + kOilStep));
-  if (s.oil->opacity() == 255) return;
-  s.bubbles->resetSystem();
-  park(brush);
-  particleAt(s.panCake[0]);  // at the pan point
-  s.oil->setOpacity(255);
+// The pan shines: the oil bowl goes and the batter comes.
+void FryingStage::panOiled() {
+  View& s = view_;
   s.oilBowl->setPosition(kOilBowlHome + kOffScreen);
-  toolEntry(s.batterBowl, true);
-  toolEntry(s.ladle, true);
-  hintStep_ = 2;
-  s.batterBowl->runAction(Sequence::create(DelayTime::create(1.2), CallFunc::create([this] { showHint(2); })));
-  dragMode_ = 0;
+  kitchen().toolEntry(s.batterBowl, true);
+  kitchen().toolEntry(s.ladle, true);
+  setStep(2);
+  s.batterBowl->runAction(Sequence::create(DelayTime::create(1.2), CallFunc::create([this] { kitchen().showHint(2); })));
+  stopDrag();
 }
 
-void PanCakeView::plateThePancake() {
-  FryingStage& s = frying_;
-  const int n = pancakesPlated();
+void FryingStage::plateThePancake() {
+  View& s = view_;
+  const int n = view_.plated();
   if (n < kPancakes) s.platePancakes[n]->setVisible(true);
-  park(dragItem());
-  particleAt(s.plate);
-  dragMode_ = 0;
+  KitchenFrame::park(kitchen().dragItem());
+  kitchen().particleAt(s.plate);
+  stopDrag();
   if (n + 1 >= kPancakes) {
-    hintStep_ += 1;
-    runAction(Sequence::create(DelayTime::create(1.0), CallFunc::create([this] { viewComplete(); })));
+    setStep(step() + 1);
+    kitchen().runAction(Sequence::create(DelayTime::create(1.0), CallFunc::create([this] { complete(); })));
     return;
   }
   // The next pancake: the plate goes, the batter and the ladle come back, without a hint.
-  hintStep_ = 2;
-  TouchDisable(2);
+  setStep(2);
+  kitchen().lockTouches(2);
   s.plate->runAction(Sequence::create(DelayTime::create(1.0), CallFunc::create([this] {
-                                        FryingStage& f = frying_;
+                                        View& f = view_;
                                         f.plate->setPosition(kPlateHome + kOffScreen);
-                                        toolEntry(f.batterBowl, true);
-                                        toolEntry(f.ladle, true);
+                                        kitchen().toolEntry(f.batterBowl, true);
+                                        kitchen().toolEntry(f.ladle, true);
                                       })));
 }
 
 // Let go away from the pan, the ladle goes back beside the bowl still holding its batter (the
 // brush and the pancake come back through the common release).
-void PanCakeView::releaseFrying(Vec2) {
-  if (dragMode_ == 2) frying_.ladle->setPosition(kLadleHome);  // still holding its batter
+void FryingStage::release(Vec2) {
+  if (view_.dragging == 2) view_.ladle->setPosition(kLadleHome);  // still holding its batter
 }
 
-void PanCakeView::v5CakePanProcess() {
-  FryingStage& s = frying_;
-  const bool firstPour = !s.platePancakes[0]->isVisible() && hintStep_ == 2;
+void FryingStage::batterInPan() {
+  View& s = view_;
+  const bool firstPour = !s.platePancakes[0]->isVisible() && step() == 2;
   s.ladle->runAction(Sequence::create(DelayTime::create(0.1), Place::create(kLadleHome + kOffScreen)));
   s.batterBowl->setPosition(kBatterBowlHome + kOffScreen);
   s.ladleBatter->setVisible(false);
   if (firstPour) {
     spreadBatter();
-    hintStep_ = 3;
-    showHint(3);  // the stove must be switched on
+    setStep(3);
+    kitchen().showHint(3);  // the stove must be switched on
     return;
   }
   fry();
 }
 
 // Raw batter spreads in the pan.
-void PanCakeView::spreadBatter() {
-  Sprite* raw = frying_.panCake[0];
+void FryingStage::spreadBatter() {
+  Sprite* raw = view_.panCake[0];
   raw->setVisible(true);
   raw->setOpacity(255);
   raw->setScale(0);
@@ -218,9 +190,9 @@ void PanCakeView::spreadBatter() {
 
 // The pancake sets, browns, is turned with the spatula and waits to be plated; 5 s in all,
 // with the frying sound, and the plate slides in meanwhile.
-void PanCakeView::fry() {
-  FryingStage& s = frying_;
-  TouchDisable(5);
+void FryingStage::fry() {
+  View& s = view_;
+  kitchen().lockTouches(5);
   if (!s.panCake[0]->isVisible()) spreadBatter();
   s.panCake[1]->setVisible(true);
   s.panCake[1]->setOpacity(0);
@@ -230,21 +202,21 @@ void PanCakeView::fry() {
   s.panCake[2]->setVisible(true);
   s.panCake[2]->setOpacity(0);
   s.panCake[2]->runAction(Sequence::create(DelayTime::create(0.5), FadeTo::create(1.5, 255)));
-  playTracked("SCV_fry.mp3", true);
+  kitchen().playTracked("SCV_fry.mp3", true);
 
   s.spatula->setPosition({925, 361});
   s.spatula->runAction(Sequence::create(
       DelayTime::create(2.5), Show::create(), MoveTo::create(0.25, kSpatulaHome), CallFunc::create([this] { turnThePancake(); }),
-      DelayTime::create(1.25), CallFunc::create([this] { toolEntry(frying_.plate, true); }), DelayTime::create(1.0),
+      DelayTime::create(1.25), CallFunc::create([this] { kitchen().toolEntry(view_.plate, true); }), DelayTime::create(1.0),
       CallFunc::create([this] {
-        stopTracked();
-        hintStep_ = 4;
-        if (pancakesPlated() == 0) showHint(4);  // only the first pancake shows the way
+        kitchen().stopTracked();
+        setStep(4);
+        if (view_.plated() == 0) kitchen().showHint(4);  // only the first pancake shows the way
       })));
 }
 
-void PanCakeView::turnThePancake() {
-  FryingStage& s = frying_;
+void FryingStage::turnThePancake() {
+  View& s = view_;
   const float t = kTurnBase;
   s.panCake[1]->setVisible(false);
   s.panCake[0]->setVisible(false);
@@ -257,3 +229,5 @@ void PanCakeView::turnThePancake() {
       Hide::create()));
   s.panCake[3]->runAction(Sequence::create(DelayTime::create(0.1 * t), Show::create(), MoveTo::create(0.1 * t, kPanPoint)));
 }
+
+}  // namespace pancake
