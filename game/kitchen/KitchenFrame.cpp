@@ -135,7 +135,7 @@ bool KitchenFrame::init() {
 
   // The stage named by the counter; one the table does not build builds nothing.
   stage_ = look_.stageCounter ? *look_.stageCounter : 1;
-  if (const Stage* row = stage(); row && row->build) row->build();
+  if (const Stage* row = stage(); row && row->object) row->object->build();
   if (proxy) {
     if (viewRoot_)
       viewRoot_->addChild(proxy, 10);
@@ -262,20 +262,20 @@ void KitchenFrame::moveToStage(int number) {
 }
 
 void KitchenFrame::touchBegan(Vec2 point) {
-  if (const Stage* s = stage(); s && s->began) s->began(point);
+  if (const Stage* s = stage(); s && s->object) s->object->began(point);
 }
 
 void KitchenFrame::touchMoved(Vec2 point) {
-  if (const Stage* s = stage(); s && s->moved) s->moved(point);
+  if (const Stage* s = stage(); s && s->object) s->object->moved(point);
 }
 
 void KitchenFrame::touchEnded(Vec2 point) {
-  if (const Stage* s = stage(); s && s->ended) s->ended(point);
+  if (const Stage* s = stage(); s && s->object) s->object->ended(point);
 }
 
 void KitchenFrame::stageHint(int kind) {
   if (leaving_) return;
-  if (const Stage* s = stage(); s && s->hint) s->hint(kind);
+  if (const Stage* s = stage(); s && s->object) s->object->hint(kind);
 }
 
 // --- The next button and the stage advance.
@@ -346,7 +346,7 @@ void KitchenFrame::advanceStage() {
   const Stage* row = stage();
   if (!row || !look_.stageCounter || row->next == Advance::None) return;
   if (row->next == Advance::InLayer) {
-    if (row->inLayer) row->inLayer();
+    if (row->object) row->object->nextInLayer();
     return;
   }
   const Advance next = row->next;
