@@ -110,7 +110,7 @@ TEST(ThoughtBubble, TheFirstWishComesAfterTwoSecondsWithTheHandFromItsShelfToThe
   s.h.advance(1.9);
   EXPECT_FLOAT_EQ(s.view->thinkBubble()->scale(), 0.0f);
   EXPECT_EQ(s.list().wanting, shop::ShoppingStage::kNothingWanted);
-  ASSERT_TRUE(s.stepUntil([&] { return s.list().wanting == shop::ShoppingStage::kShelves; }, 0.2));
+  ASSERT_TRUE(s.waitUntil([&] { return s.list().wanting == shop::ShoppingStage::kShelves; }, 0.2));
   const int wanted = s.list().shelfList[0];
   EXPECT_EQ(s.view->thinkItem()->tag(), wanted);
   EXPECT_EQ(s.view->thinkItem()->picture(), ShopingView::shelfPicture(wanted));

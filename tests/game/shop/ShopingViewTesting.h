@@ -8,18 +8,16 @@
 #include "game/shop/CheckoutStage.h"
 #include "game/shop/ShopingView.h"
 #include "game/shop/ShoppingStage.h"
-#include "tests/support/GameHarness.h"
+#include "tests/support/KitchenHarness.h"
 
 namespace shop_testing {
 
-class Shop {
+class Shop : public testing_support::KitchenHarness<ShopingView> {
  public:
   // nullopt: the list comes from the wall clock.
   explicit Shop(std::optional<unsigned> clockReading = 1234567) {
     setShoppingClockSeedForTests(clockReading);
-    eng::Director::instance().replaceScene(ShopingView::createScene());
-    h.step();
-    view = dynamic_cast<ShopingView*>(h.scene()->children().front().get());
+    open();
   }
   ~Shop() { setShoppingClockSeedForTests(std::nullopt); }
 
@@ -29,8 +27,6 @@ class Shop {
   const shop::ShoppingStage::View& list() const { return shopping().view(); }
   const shop::CheckoutStage::View& counter() const { return checkout().view(); }
 
-  static eng::Vec2 at(const eng::Node* n) { return testing_support::GameHarness::worldPosition(n); }
-  eng::Sprite* hand() const { return view->hint()->hand(); }
 
   // Over the middle of the drawn trolley's basket, where a child lets go of an item.
   eng::Vec2 trolley() const { return at(h.findByPicture("SV_CharacterTrollyUp.png")) + eng::Vec2{30, 32}; }
@@ -53,16 +49,6 @@ class Shop {
     h.touchUp(trolley());
     h.step();
   }
-  // Steps until `done` or the time is up; true when done.
-  template <typename Pred>
-  bool stepUntil(Pred done, double seconds) {
-    for (double t = 0; t < seconds; t += testing_support::GameHarness::kFrame) {
-      if (done()) return true;
-      h.step();
-    }
-    return done();
-  }
-
   int trolleyItems() const {
     int n = 0;
     for (int i = 0; i < ShopingView::kTrolleySlots; ++i) n += view->trolleySlot(i)->isVisible();
@@ -115,9 +101,6 @@ class Shop {
       if (view->trolleySlot(i)->isVisible()) return i;
     return -1;
   }
-
-  testing_support::GameHarness h;
-  ShopingView* view = nullptr;
 };
 
 }  // namespace shop_testing
