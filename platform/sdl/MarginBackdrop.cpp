@@ -43,14 +43,4 @@ std::vector<Backdrop> findBackdrops(Node* root, Size design) {
   return found;
 }
 
-Rect coverWindow(const Rect& box, float windowWidth, float windowHeight) {
-  if (!(box.size.width > 0 && box.size.height > 0)) return box;
-  const float cx = windowWidth / 2, cy = windowHeight / 2;
-  // Each edge has to reach the window's edge on its side of the centre.
-  auto reach = [](float need, float have) { return have > 1e-3f ? need / have : 1e6f; };
-  const float k = std::max({1.0f, reach(cx, cx - box.minX()), reach(windowWidth - cx, box.maxX() - cx),
-                            reach(cy, cy - box.minY()), reach(windowHeight - cy, box.maxY() - cy)});
-  return {cx + (box.minX() - cx) * k, cy + (box.minY() - cy) * k, box.size.width * k, box.size.height * k};
-}
-
 }  // namespace eng::sdl

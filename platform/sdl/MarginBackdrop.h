@@ -1,7 +1,8 @@
 #pragma once
 // The pictures shown in the margins when the design rectangle is kept in proportion: the
 // scene's background (the first picture drawn that covers most of the design rectangle) and,
-// over it, every later picture that covers it too (a dimming veil under a pop-up).
+// over it, every later picture that covers it too (a dimming veil under a pop-up). The renderer
+// draws each where it lies and draws its edges out to the window's edges.
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -22,9 +23,5 @@ struct Backdrop {
 // The visible pictures, in draw order, whose boxes cover at least nine tenths of the design
 // rectangle; empty when the scene has none.
 std::vector<Backdrop> findBackdrops(Node* root, Size design);
-
-// Where a picture drawn over `box` (window pixels) goes when scaled uniformly about the
-// window's centre until it covers the whole window (never made smaller).
-Rect coverWindow(const Rect& box, float windowWidth, float windowHeight);
 
 }  // namespace eng::sdl

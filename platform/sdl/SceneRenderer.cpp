@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -93,17 +95,61 @@ void SceneRenderer::drawTree(Node* root, const SDL_Rect* clip) {
 }
 
 void SceneRenderer::drawMargins(Node* root) {
+  const float windowW = static_cast<float>(outW_), windowH = static_cast<float>(outH_);
   for (const Backdrop& backdrop : findBackdrops(root, Director::instance().designSize())) {
     CachedTexture& tex = textures_.picture(backdrop.sprite->picture());
-    if (!tex.texture) continue;
+    if (!tex.texture || tex.width <= 0 || tex.height <= 0) continue;
     const Rect& b = backdrop.worldBox;
-    Vec2 topLeft = toPixels({b.minX(), b.maxY()}), bottomRight = toPixels({b.maxX(), b.minY()});
-    Rect px{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-    Rect cover = coverWindow(px, static_cast<float>(outW_), static_cast<float>(outH_));
-    Color3B c = backdrop.sprite->color();
+    const Vec2 topLeft = toPixels({b.minX(), b.maxY()}), bottomRight = toPixels({b.maxX(), b.minY()});
+    const Color3B c = backdrop.sprite->color();
     tex.modulate(c.r, c.g, c.b, toByte(backdrop.opacity));
-    copy(tex, nullptr, {cover.minX(), cover.minY(), cover.size.width, cover.size.height}, 0,
-         backdrop.sprite->isFlippedX() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    const bool flipped = backdrop.sprite->isFlippedX();
+    const SDL_RendererFlip flip = flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    // Beyond it, its outermost rows and columns drawn out to the window's edges: the wall, the
+    // counter and the floor go on, where a copy scaled up to cover showed a bigger second kitchen
+    // with a seam at the design rectangle.
+    const float left = std::max(0.0f, topLeft.x), right = std::min(windowW, bottomRight.x);
+    const float top = std::max(0.0f, topLeft.y), bottom = std::min(windowH, bottomRight.y);
+    const int lastX = tex.width - 1, lastY = tex.height - 1;
+    const int leftColumn = flipped ? lastX : 0, rightColumn = flipped ? 0 : lastX;
+    // Texture rows and columns under the part of the picture inside the window.
+    auto column = [&](int x) {
+      const float v0 = (top - topLeft.y) / (bottomRight.y - topLeft.y), v1 = (bottom - topLeft.y) / (bottomRight.y - topLeft.y);
+      const int y0 = std::clamp(static_cast<int>(v0 * tex.height), 0, lastY);
+      const int y1 = std::clamp(static_cast<int>(std::ceil(v1 * tex.height)), y0 + 1, tex.height);
+      return SDL_Rect{x, y0, 1, y1 - y0};
+    };
+    auto row = [&](int y) {
+      float u0 = (left - topLeft.x) / (bottomRight.x - topLeft.x), u1 = (right - topLeft.x) / (bottomRight.x - topLeft.x);
+      if (flipped) std::tie(u0, u1) = std::pair{1 - u1, 1 - u0};
+      const int x0 = std::clamp(static_cast<int>(u0 * tex.width), 0, lastX);
+      const int x1 = std::clamp(static_cast<int>(std::ceil(u1 * tex.width)), x0 + 1, tex.width);
+      return SDL_Rect{x0, y, x1 - x0, 1};
+    };
+    if (!(right > left && bottom > top)) continue;
+    // Each edge reaches one pixel under the picture, which is drawn last, and one beyond the
+    // window: a renderer that rounds fractional edges inwards leaves no column unpainted.
+    constexpr float kUnder = 1;
+    SDL_Rect src;
+    if (topLeft.x > 0)
+      copy(tex, &(src = column(leftColumn)), {-kUnder, top, topLeft.x + 2 * kUnder, bottom - top}, 0, SDL_FLIP_NONE);
+    if (bottomRight.x < windowW)
+      copy(tex, &(src = column(rightColumn)), {bottomRight.x - kUnder, top, windowW - bottomRight.x + 2 * kUnder, bottom - top},
+           0, SDL_FLIP_NONE);
+    if (topLeft.y > 0) copy(tex, &(src = row(0)), {left, -kUnder, right - left, topLeft.y + 2 * kUnder}, 0, flip);
+    if (bottomRight.y < windowH)
+      copy(tex, &(src = row(lastY)), {left, bottomRight.y - kUnder, right - left, windowH - bottomRight.y + 2 * kUnder}, 0,
+           flip);
+    // The corners, when the picture leaves both a side and a top or bottom margin.
+    const float cornerW[2] = {topLeft.x, windowW - bottomRight.x}, cornerX[2] = {0, bottomRight.x};
+    const float cornerH[2] = {topLeft.y, windowH - bottomRight.y}, cornerY[2] = {0, bottomRight.y};
+    const int texX[2] = {leftColumn, rightColumn}, texY[2] = {0, lastY};
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j)
+        if (cornerW[i] > 0 && cornerH[j] > 0)
+          copy(tex, &(src = SDL_Rect{texX[i], texY[j], 1, 1}), {cornerX[i] - kUnder, cornerY[j] - kUnder, cornerW[i] + 2 * kUnder, cornerH[j] + 2 * kUnder}, 0, SDL_FLIP_NONE);
+    // The picture itself, where it reaches beyond the design rectangle.
+    copy(tex, nullptr, {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y}, 0, flip);
   }
 }
 

@@ -26,13 +26,13 @@ class KeptProportions : public RenderFixture {
     writePicture("square.png", 200, 200, kRed, kRed);
     writePicture("outside.png", 100, 100, kGreen, kGreen);
   }
-  // A scene with a background over the whole design rectangle, a square in its middle and a
+  // A scene with a background (sky blue) over the whole design rectangle, a square in its middle and a
   // picture just beyond its right edge.
-  void build(float windowW, float windowH) {
+  void build(float windowW, float windowH, const char* background = "sky.png") {
     eng::Director::instance().reset();
     setSizes({windowW, windowH}, {1400, 768});
     eng::Layer* layer = runScene();
-    auto sky = eng::Sprite::create("sky.png");
+    auto sky = eng::Sprite::create(background);
     sky->setPosition(700, 384);
     layer->addChild(sky, -1);
     auto square = eng::Sprite::create("square.png");
@@ -91,6 +91,31 @@ TEST_F(KeptProportions, TheMarginsShowTheBackgroundAndNothingBeyondTheDesignRect
     // The picture past the right edge of the design rectangle shows nowhere.
     const int right = std::min(static_cast<int>(w.width) - 1, static_cast<int>(r.maxX()) + 20);
     EXPECT_FALSE(close(pixel(right, static_cast<int>(w.height / 2)), kGreen)) << w.what << ": an object off screen shows in the margin";
+  }
+}
+
+// The margins go on with the background's own edges, and at every fractional scale no column
+// or row is left unpainted between the design rectangle and a margin, or at the window's edge.
+TEST_F(KeptProportions, EveryMarginPixelContinuesTheNearerEdgeOfTheBackground) {
+  writePicture("halves.png", 1400, 768, kBlue, kWhite);
+  for (const auto& w : kWindows) {
+    build(w.width, w.height, "halves.png");
+    draw();
+    const eng::Rect r = eng::Director::instance().viewport().viewRect();
+    const int width = static_cast<int>(w.width), height = static_cast<int>(w.height);
+    int wrong = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const bool inMargin = x < r.minX() - 1 || x > r.maxX() || y < r.minY() - 1 || y > r.maxY();
+        const bool nearEdge = std::abs(x - r.minX()) < 2 || std::abs(x - r.maxX()) < 2 || std::abs(y - r.minY()) < 2 ||
+                              std::abs(y - r.maxY()) < 2 || x == width - 1 || y == height - 1;
+        if (!inMargin && !nearEdge) continue;
+        const Rgb want = x < width / 2 ? kBlue : kWhite;
+        if (std::abs(x - width / 2) < 3) continue;  // where the halves meet
+        const Rgb got = pixel(x, y);
+        if (!close(got, want) && wrong++ < 3) ADD_FAILURE() << w.what << " at " << x << ", " << y << ": " << got << ", not " << want;
+      }
+    EXPECT_EQ(wrong, 0) << w.what;
   }
 }
 
