@@ -73,46 +73,37 @@ TransitionState Director::transitionState() const {
   return {transition_.kind, p > 1 ? 1 : p, running_.get(), incoming_.get()};
 }
 
-void Director::stepTimers(Scene* scene, const std::vector<Node*>& nodes, double dt) {
-  if (!scene) return;
-  stepping_ = scene;
-  for (Node* n : nodes)
-    if (n->isRunning()) n->stepTimers(dt);
-  stepping_ = nullptr;
-}
-
-// With hundreds of nodes or more, the nodes and their running leaves lie apart on the heap,
-// beyond the core's own cache. The node eight places ahead and its leaf as of its last step
-// (still its leaf in most frames) are asked for together, so those loads overlap with the steps
-// in between; reading the node to find its leaf would make the leaf wait for the node. A few
-// nodes stay in the core's cache from frame to frame: there prefetching only adds work. A
-// prefetch never faults, so a remembered leaf that has ended since costs only a useless one.
-void Director::stepActions(Scene* scene, FrameWork& work, double dt) {
+// With hundreds of nodes or more, their nodes and running leaves lie apart on the heap, beyond
+// the core's own cache, and each step would wait for its node and then for its leaf. The node
+// sixteen places ahead is asked for first; eight steps later, when it has most likely arrived,
+// its leaf is read from it and asked for too. So the loads of a node and of its leaf are each in
+// flight while the steps in between run, instead of the leaf's request waiting for its node. A
+// few nodes stay in the core's cache from frame to frame: there prefetching only adds work. The
+// node read is one of this frame's list (alive for the frame, as below); a prefetch never
+// faults, so a leaf that changes meanwhile only costs a useless prefetch.
+void Director::stepScene(Scene* scene, const std::vector<Node*>& nodes, double dt, bool timers) {
   if (!scene) return;
   stepping_ = scene;
   constexpr size_t kAhead = 8, kPrefetchFrom = 512;
-  Node* const* list = work.actions.data();
-  const size_t count = work.actions.size();
-  if (count < kPrefetchFrom) {
+  Node* const* list = nodes.data();
+  const size_t count = nodes.size();
+  if (timers) {
+    for (size_t i = 0; i < count; ++i)
+      if (list[i]->isRunning()) list[i]->stepTimers(dt);
+  } else if (count < kPrefetchFrom) {
     for (size_t i = 0; i < count; ++i)
       if (list[i]->isRunning()) list[i]->stepActions(dt);
   } else {
-    if (work.leaves.size() != count) work.leaves.assign(count, nullptr);
-    const Action** leaves = work.leaves.data();
     for (size_t i = 0; i < count; ++i) {
+      if (i + 2 * kAhead < count) __builtin_prefetch(&list[i + 2 * kAhead]->soleLeaf_, 1);
       if (i + kAhead < count) {
-        const Node* ahead = list[i + kAhead];  // the fields a step reads and writes:
-        __builtin_prefetch(&ahead->soleLeaf_, 1);
-        __builtin_prefetch(&ahead->transformDirty_, 1);
-        if (const Action* leaf = leaves[i + kAhead]) {
+        if (const Action* leaf = list[i + kAhead]->soleLeaf_) {
           const char* bytes = reinterpret_cast<const char*>(leaf);
           __builtin_prefetch(bytes, 1);
           __builtin_prefetch(bytes + sizeof(Action) + 15, 1);  // a leaf's own state follows
         }
       }
-      Node* n = list[i];
-      if (n->isRunning()) n->stepActions(dt);
-      leaves[i] = n->soleLeaf_;  // the node stays alive for the frame (the graveyard)
+      if (list[i]->isRunning()) list[i]->stepActions(dt);
     }
   }
   stepping_ = nullptr;
@@ -136,7 +127,6 @@ void Director::collectWork(Scene* running, Scene* incoming) {
   for (int i = 0; i < 2; ++i) {
     work_[i].actions.clear();
     work_[i].timers.clear();
-    work_[i].leaves.clear();
     if (Scene* s = i == 0 ? running : incoming) collect(s, work_[i].actions, work_[i].timers);
     workScenes_[i] = scenes[i];
   }
@@ -159,12 +149,12 @@ void Director::mainLoop(double dt) {
 
   Node::setActionPhase(true);
   collectWork(running.get(), incoming.get());
-  stepActions(running.get(), work_[0], dt);
-  stepActions(incoming.get(), work_[1], dt);
+  stepScene(running.get(), work_[0].actions, dt, false);
+  stepScene(incoming.get(), work_[1].actions, dt, false);
   Node::setActionPhase(false);
 
-  stepTimers(running.get(), work_[0].timers, dt);
-  stepTimers(incoming.get(), work_[1].timers, dt);
+  stepScene(running.get(), work_[0].timers, dt, true);
+  stepScene(incoming.get(), work_[1].timers, dt, true);
 
   if (incoming_) {
     transitionElapsed_ += dt;

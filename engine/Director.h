@@ -106,9 +106,7 @@ class Director {
   Director() = default;
   void applyPendingScene();
   void finishTransition();
-  struct FrameWork;
-  void stepActions(Scene* scene, FrameWork& work, double dt);
-  void stepTimers(Scene* scene, const std::vector<Node*>& nodes, double dt);
+  void stepScene(Scene* scene, const std::vector<Node*>& nodes, double dt, bool timers);
   void enter(Scene* scene);
   static void beginLeaving(Scene* scene);
 
@@ -137,12 +135,9 @@ class Director {
   EventDispatcher dispatcher_;
   // Per scene (running, incoming): the nodes with actions and with timers, in draw order. Kept
   // from frame to frame while no tree changes (Node::graphGeneration()), so a steady frame
-  // steps what runs without walking the scenes. For long lists, `leaves` holds each node's
-  // running leaf as of its last step (or nullptr): only prefetched, never followed, so a stale
-  // one does no harm.
+  // steps what runs without walking the scenes.
   struct FrameWork {
     std::vector<Node*> actions, timers;
-    std::vector<const Action*> leaves;
   };
   FrameWork work_[2];
   const Scene* workScenes_[2] = {nullptr, nullptr};
