@@ -74,12 +74,13 @@ TransitionState Director::transitionState() const {
 }
 
 // With hundreds of nodes or more, their nodes and running leaves lie apart on the heap, beyond
-// the core's own cache, and each step would wait for its node and then for its leaf. Reading the
-// leaf of the node a few places ahead (which brings that node in) and asking for the leaf's lines
-// lets those loads overlap with the steps in between. A few nodes stay in the core's cache from
-// frame to frame: there the prefetching only adds work. The node read is one of this frame's
-// list (alive for the frame, as below); a prefetch never faults, so a leaf that changes meanwhile
-// only costs a useless prefetch.
+// the core's own cache, and each step would wait for its node and then for its leaf. The node
+// sixteen places ahead is asked for first; eight steps later, when it has most likely arrived,
+// its leaf is read from it and asked for too. So the loads of a node and of its leaf are each in
+// flight while the steps in between run, instead of the leaf's request waiting for its node. A
+// few nodes stay in the core's cache from frame to frame: there prefetching only adds work. The
+// node read is one of this frame's list (alive for the frame, as below); a prefetch never
+// faults, so a leaf that changes meanwhile only costs a useless prefetch.
 void Director::stepScene(Scene* scene, const std::vector<Node*>& nodes, double dt, bool timers) {
   if (!scene) return;
   stepping_ = scene;
@@ -94,6 +95,7 @@ void Director::stepScene(Scene* scene, const std::vector<Node*>& nodes, double d
       if (list[i]->isRunning()) list[i]->stepActions(dt);
   } else {
     for (size_t i = 0; i < count; ++i) {
+      if (i + 2 * kAhead < count) __builtin_prefetch(&list[i + 2 * kAhead]->soleLeaf_, 1);
       if (i + kAhead < count) {
         if (const Action* leaf = list[i + kAhead]->soleLeaf_) {
           const char* bytes = reinterpret_cast<const char*>(leaf);

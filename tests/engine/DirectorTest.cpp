@@ -316,3 +316,48 @@ TEST(SceneSounds, ALoopStopsWhenTheSceneThatStartedItLeavesAndNoOtherDoes) {
   EXPECT_EQ(Audio::instance().loopsPlaying()[0].name, "d.mp3");
   EXPECT_EQ(Audio::instance().loopsPlaying()[0].owner, second.get());
 }
+
+// A long list of moving nodes takes the director's prefetching path, a short one the plain
+// loop: both must step alike, also when a call-back removes, stops or starts nodes further on.
+class CrowdStep : public testing::TestWithParam<int> {};
+
+TEST_P(CrowdStep, MovesKeepTimeWhileACallBackChangesLaterNodes) {
+  Harness h;
+  auto scene = Scene::create();
+  std::vector<NodePtr> nodes;
+  for (int i = 0; i < GetParam(); ++i) {
+    auto n = Node::create();
+    n->setPosition(static_cast<float>(i), 0);
+    scene->addChild(n);
+    nodes.push_back(n);
+    if (i == 1) continue;
+    n->runAction(RepeatForever::create(
+        Sequence::create(MoveBy::create(0.25, {10, 0}), MoveBy::create(0.25, {-10, 0}))));
+  }
+  // After 0.1 s the second node takes the third out, stops the fourth and sends the fifth up.
+  nodes[1]->runAction(Sequence::create(MoveBy::create(0.1, {0, 5}), CallFunc::create([&] {
+    nodes[2]->removeFromParent();
+    nodes[3]->stopAllActions();
+    nodes[4]->stopAllActions();
+    nodes[4]->runAction(MoveBy::create(0.25, {0, 20}));
+  })));
+  h.run(scene);
+
+  h.step(6);
+  const Vec2 removedAt = nodes[2]->position(), stoppedAt = nodes[3]->position();
+  EXPECT_EQ(nodes[2]->parent(), nullptr);
+  EXPECT_EQ(nodes[1]->position(), Vec2(1, 5));
+  h.step(9);  // 0.25 s: the first moves end on this frame
+  for (size_t i = 5; i < nodes.size(); ++i)
+    ASSERT_EQ(nodes[i]->position(), Vec2(static_cast<float>(i) + 10, 0)) << "node " << i;
+  h.step(15);  // 0.5 s: back where they started; the fifth node's own move ended at 0.35 s
+  for (size_t i = 5; i < nodes.size(); ++i)
+    ASSERT_EQ(nodes[i]->position(), Vec2(static_cast<float>(i), 0)) << "node " << i;
+  EXPECT_EQ(nodes[2]->position(), removedAt);
+  EXPECT_EQ(nodes[3]->position(), stoppedAt);
+  EXPECT_EQ(nodes[4]->position().y, 20);
+  EXPECT_EQ(nodes[4]->numberOfRunningActions(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameOrder, CrowdStep, testing::Values(20, 700),
+                         [](const auto& param) { return std::to_string(param.param) + "Nodes"; });
