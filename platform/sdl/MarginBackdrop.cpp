@@ -20,7 +20,8 @@ void search(Node* node, const Affine& parentWorld, const Rect& design, std::vect
   const Affine world = parentWorld * node->nodeToParentTransform();
   const float opacity = node->opacity() / 255.0f;  // drawn with its own opacity, as the scene draws it
   auto self = [&] {
-    if (node->kind() != NodeKind::Sprite) return;
+    // A picture button is a sprite too: the in-game menu's veil is one.
+    if (node->kind() != NodeKind::Sprite && node->kind() != NodeKind::Button) return;
     auto* sprite = static_cast<Sprite*>(node);
     if (!sprite->hasPicture() || opacity <= 0) return;
     Size s = sprite->contentSize();

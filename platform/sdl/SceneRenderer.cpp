@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <tuple>
 #include <utility>
 
 #include "engine/Director.h"
@@ -94,63 +93,59 @@ void SceneRenderer::drawTree(Node* root, const SDL_Rect* clip) {
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+namespace {
+// The texels under the part [from, to) of a box [lo, hi) that `size` texels fill.
+std::pair<int, int> texelsUnder(float from, float to, float lo, float hi, int size) {
+  const int first = std::clamp(static_cast<int>(std::floor((from - lo) / (hi - lo) * size)), 0, size - 1);
+  const int end = std::clamp(static_cast<int>(std::ceil((to - lo) / (hi - lo) * size)), first + 1, size);
+  return {first, end - first};
+}
+}  // namespace
+
+// The scene's backdrops in the margins, in draw order: the ground, then any veil over it. Inside
+// the design rectangle the scene then draws over them.
 void SceneRenderer::drawMargins(Node* root) {
+  for (const Backdrop& backdrop : findBackdrops(root, Director::instance().designSize())) drawBackdrop(backdrop);
+}
+
+// A backdrop is drawn where it lies, and beyond it its outermost rows and columns are drawn out
+// to the window's edges: the wall, the counter and the floor go on (a copy scaled up to cover
+// showed a bigger second kitchen, with a seam at the design rectangle). The box is snapped to
+// whole pixels and the window cut along its edges into three columns and three rows, so the
+// pieces meet exactly: no column is left unpainted, none painted twice.
+void SceneRenderer::drawBackdrop(const Backdrop& backdrop) {
   const float windowW = static_cast<float>(outW_), windowH = static_cast<float>(outH_);
-  for (const Backdrop& backdrop : findBackdrops(root, Director::instance().designSize())) {
-    CachedTexture& tex = textures_.picture(backdrop.sprite->picture());
-    if (!tex.texture || tex.width <= 0 || tex.height <= 0) continue;
-    const Rect& b = backdrop.worldBox;
-    const Vec2 topLeft = toPixels({b.minX(), b.maxY()}), bottomRight = toPixels({b.maxX(), b.minY()});
-    const Color3B c = backdrop.sprite->color();
-    tex.modulate(c.r, c.g, c.b, toByte(backdrop.opacity));
-    const bool flipped = backdrop.sprite->isFlippedX();
-    const SDL_RendererFlip flip = flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-    // Beyond it, its outermost rows and columns drawn out to the window's edges: the wall, the
-    // counter and the floor go on, where a copy scaled up to cover showed a bigger second kitchen
-    // with a seam at the design rectangle.
-    const float left = std::max(0.0f, topLeft.x), right = std::min(windowW, bottomRight.x);
-    const float top = std::max(0.0f, topLeft.y), bottom = std::min(windowH, bottomRight.y);
-    const int lastX = tex.width - 1, lastY = tex.height - 1;
-    const int leftColumn = flipped ? lastX : 0, rightColumn = flipped ? 0 : lastX;
-    // Texture rows and columns under the part of the picture inside the window.
-    auto column = [&](int x) {
-      const float v0 = (top - topLeft.y) / (bottomRight.y - topLeft.y), v1 = (bottom - topLeft.y) / (bottomRight.y - topLeft.y);
-      const int y0 = std::clamp(static_cast<int>(v0 * tex.height), 0, lastY);
-      const int y1 = std::clamp(static_cast<int>(std::ceil(v1 * tex.height)), y0 + 1, tex.height);
-      return SDL_Rect{x, y0, 1, y1 - y0};
-    };
-    auto row = [&](int y) {
-      float u0 = (left - topLeft.x) / (bottomRight.x - topLeft.x), u1 = (right - topLeft.x) / (bottomRight.x - topLeft.x);
-      if (flipped) std::tie(u0, u1) = std::pair{1 - u1, 1 - u0};
-      const int x0 = std::clamp(static_cast<int>(u0 * tex.width), 0, lastX);
-      const int x1 = std::clamp(static_cast<int>(std::ceil(u1 * tex.width)), x0 + 1, tex.width);
-      return SDL_Rect{x0, y, x1 - x0, 1};
-    };
-    if (!(right > left && bottom > top)) continue;
-    // Each edge reaches one pixel under the picture, which is drawn last, and one beyond the
-    // window: a renderer that rounds fractional edges inwards leaves no column unpainted.
-    constexpr float kUnder = 1;
-    SDL_Rect src;
-    if (topLeft.x > 0)
-      copy(tex, &(src = column(leftColumn)), {-kUnder, top, topLeft.x + 2 * kUnder, bottom - top}, 0, SDL_FLIP_NONE);
-    if (bottomRight.x < windowW)
-      copy(tex, &(src = column(rightColumn)), {bottomRight.x - kUnder, top, windowW - bottomRight.x + 2 * kUnder, bottom - top},
-           0, SDL_FLIP_NONE);
-    if (topLeft.y > 0) copy(tex, &(src = row(0)), {left, -kUnder, right - left, topLeft.y + 2 * kUnder}, 0, flip);
-    if (bottomRight.y < windowH)
-      copy(tex, &(src = row(lastY)), {left, bottomRight.y - kUnder, right - left, windowH - bottomRight.y + 2 * kUnder}, 0,
-           flip);
-    // The corners, when the picture leaves both a side and a top or bottom margin.
-    const float cornerW[2] = {topLeft.x, windowW - bottomRight.x}, cornerX[2] = {0, bottomRight.x};
-    const float cornerH[2] = {topLeft.y, windowH - bottomRight.y}, cornerY[2] = {0, bottomRight.y};
-    const int texX[2] = {leftColumn, rightColumn}, texY[2] = {0, lastY};
-    for (int i = 0; i < 2; ++i)
-      for (int j = 0; j < 2; ++j)
-        if (cornerW[i] > 0 && cornerH[j] > 0)
-          copy(tex, &(src = SDL_Rect{texX[i], texY[j], 1, 1}), {cornerX[i] - kUnder, cornerY[j] - kUnder, cornerW[i] + 2 * kUnder, cornerH[j] + 2 * kUnder}, 0, SDL_FLIP_NONE);
-    // The picture itself, where it reaches beyond the design rectangle.
-    copy(tex, nullptr, {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y}, 0, flip);
-  }
+  CachedTexture& tex = textures_.picture(backdrop.sprite->picture());
+  if (!tex.texture || tex.width <= 0 || tex.height <= 0) return;
+  const Rect& b = backdrop.worldBox;
+  const Vec2 topLeft = toPixels({b.minX(), b.maxY()}), bottomRight = toPixels({b.maxX(), b.minY()});
+  const float x0 = std::round(topLeft.x), y0 = std::round(topLeft.y);
+  const float x1 = std::round(bottomRight.x), y1 = std::round(bottomRight.y);
+  if (!(x1 > x0 && y1 > y0)) return;
+  const Color3B c = backdrop.sprite->color();
+  tex.modulate(c.r, c.g, c.b, toByte(backdrop.opacity));
+  const bool flipped = backdrop.sprite->isFlippedX();
+  const SDL_RendererFlip flip = flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  // The cuts, reaching one pixel past the window on its outer sides (a renderer that rounds
+  // a fractional edge inwards would leave the window's last column unpainted).
+  const float xs[4] = {-1, std::clamp(x0, -1.0f, windowW + 1), std::clamp(x1, -1.0f, windowW + 1), windowW + 1};
+  const float ys[4] = {-1, std::clamp(y0, -1.0f, windowH + 1), std::clamp(y1, -1.0f, windowH + 1), windowH + 1};
+  const int lastX = tex.width - 1, lastY = tex.height - 1;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      const SDL_FRect dst{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+      if (dst.w <= 0 || dst.h <= 0) continue;
+      if (i == 1 && j == 1) {  // the picture itself, where it reaches beyond the design rectangle
+        copy(tex, nullptr, {x0, y0, x1 - x0, y1 - y0}, 0, flip);
+        continue;
+      }
+      // Beside the box its outermost texel column (row); along it the texels under that part.
+      auto [tx, tw] = i == 0 ? std::pair{0, 1} : i == 2 ? std::pair{lastX, 1} : texelsUnder(xs[1], xs[2], x0, x1, tex.width);
+      if (flipped) tx = tex.width - tx - tw;
+      const auto [ty, th] = j == 0 ? std::pair{0, 1} : j == 2 ? std::pair{lastY, 1} : texelsUnder(ys[1], ys[2], y0, y1, tex.height);
+      SDL_Rect source{tx, ty, tw, th};
+      copy(tex, &source, dst, 0, flip);
+    }
 }
 
 void SceneRenderer::visit(Node* node, const Affine& parentWorld) {

@@ -18,6 +18,7 @@
 #include "engine/Geometry.h"
 #include "engine/Node.h"
 #include "platform/sdl/SdlText.h"
+#include "platform/sdl/MarginBackdrop.h"
 #include "platform/sdl/ScenePreloader.h"
 #include "platform/sdl/TextureCache.h"
 
@@ -75,6 +76,7 @@ class SceneRenderer {
   Vec2 toPixels(Vec2 design) const { return {ox_ + design.x * sx_, oy_ + (designH_ - design.y) * sy_}; }
   // The scene's background scaled to cover the margins around the design rectangle.
   void drawMargins(Node* root);
+  void drawBackdrop(const Backdrop& backdrop);
   void visit(Node* node, const Affine& parentWorld);
   void drawSelf(Node* node, const Affine& world);
   void drawSprite(const Sprite& sprite, const Affine& world);

@@ -3,6 +3,9 @@
 // design rectangle; the stretched fit is still there when asked for.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/Button.h"
 #include "engine/Sprite.h"
 #include "tests/app/render/RenderFixture.h"
 
@@ -116,6 +119,34 @@ TEST_F(KeptProportions, EveryMarginPixelContinuesTheNearerEdgeOfTheBackground) {
         if (!close(got, want) && wrong++ < 3) ADD_FAILURE() << w.what << " at " << x << ", " << y << ": " << got << ", not " << want;
       }
     EXPECT_EQ(wrong, 0) << w.what;
+  }
+}
+
+// A pop-up's veil (a picture button over the whole screen that takes the touches beneath) dims
+// the margins as it dims the screen.
+TEST_F(KeptProportions, AVeilUnderAPopUpDimsTheMarginsToo) {
+  writePicture("veil.png", 1400, 768, kBlack, kBlack);
+  for (const auto& w : kWindows) {
+    build(w.width, w.height);
+    auto veil = eng::Button::create("veil.png");
+    veil->setPosition(700, 384);
+    veil->setOpacity(128);
+    eng::Director::instance().runningScene()->children().front()->addChild(veil, 10);
+    draw();
+    const eng::Rect r = eng::Director::instance().viewport().viewRect();
+    if (r.minX() < 4 && r.minY() < 4) continue;  // no margins
+    const bool sides = r.minX() >= 4;
+    const int x = sides ? static_cast<int>(r.minX() / 2) : static_cast<int>(w.width / 2);
+    const int y = sides ? static_cast<int>(w.height / 2) : static_cast<int>(r.minY() / 2);
+    EXPECT_TRUE(close(pixel(x, y), {0, 0, 127}, 12)) << w.what << ": " << pixel(x, y);
+    // Up to both edges of the design rectangle the margins are dimmed evenly: no line of them
+    // dimmed twice where the pieces of the margins meet the picture.
+    const float from = sides ? r.minX() : r.minY(), to = sides ? r.maxX() : r.maxY();
+    for (const int edge : {static_cast<int>(std::lround(from)) - 4, static_cast<int>(std::lround(to))})
+      for (int d = 0; d < 4; ++d) {
+        const int ex = sides ? edge + d : x, ey = sides ? y : edge + d;
+        EXPECT_TRUE(close(pixel(ex, ey), {0, 0, 127}, 12)) << w.what << " at " << ex << ", " << ey << ": " << pixel(ex, ey);
+      }
   }
 }
 
