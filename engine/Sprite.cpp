@@ -15,7 +15,7 @@ std::shared_ptr<Sprite> Sprite::create(const std::string& picture) {
 Sprite::Sprite(NodeKind kind) : Node(kind) { setAnchorPoint({0.5f, 0.5f}); }
 
 void Sprite::setPicture(const std::string& picture) {
-  picture_ = picture;
+  picture_ = PictureName(picture);
   const PictureInfo* info = picture.empty() ? nullptr : Assets::instance().picture(picture);
   setContentSize(info ? info->size : Size{});
 }

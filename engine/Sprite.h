@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Node.h"
+#include "engine/PictureName.h"
 
 namespace eng {
 
@@ -17,14 +18,16 @@ class Sprite : public Node {
   Sprite() : Sprite(NodeKind::Sprite) {}
   // Changes the picture and the content size to the new picture's size.
   void setPicture(const std::string& picture);
-  const std::string& picture() const { return picture_; }
+  const std::string& picture() const { return picture_.str(); }
+  // The same name interned, for a renderer's cache to find its texture without comparing text.
+  PictureName pictureName() const { return picture_; }
   bool hasPicture() const { return !picture_.empty(); }
 
  protected:
   explicit Sprite(NodeKind kind);  // for pictures with more to them (buttons)
 
  private:
-  std::string picture_;
+  PictureName picture_;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

@@ -31,6 +31,19 @@ SDL_BlendMode particleBlend(const ParticleConfig& c) {
 
 bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) { return SDL_IntersectRect(&a, &b, &out); }
 
+// Drawing a long list of children waits mostly for each child's memory: its visibility and
+// transform, its list of children, and what its kind adds past the node's own fields (a
+// sprite's picture). Asked for a few children ahead, those loads are in flight while the
+// children between are drawn. A short list stays in the core's cache, where this only adds work.
+constexpr size_t kPrefetchAhead = 8, kPrefetchFrom = 64;
+void prefetchForDrawing(const Node* n) {
+  const char* bytes = reinterpret_cast<const char*>(n);
+  __builtin_prefetch(bytes);
+  __builtin_prefetch(bytes + 64);
+  __builtin_prefetch(bytes + 95);  // the children's list may end in a third line
+  __builtin_prefetch(bytes + sizeof(Node));
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
@@ -115,7 +128,7 @@ void SceneRenderer::drawMargins(Node* root) {
 // pieces meet exactly: no column is left unpainted, none painted twice.
 void SceneRenderer::drawBackdrop(const Backdrop& backdrop) {
   const float windowW = static_cast<float>(outW_), windowH = static_cast<float>(outH_);
-  CachedTexture& tex = textures_.picture(backdrop.sprite->picture());
+  CachedTexture& tex = textures_.picture(backdrop.sprite->pictureName());
   if (!tex.texture || tex.width <= 0 || tex.height <= 0) return;
   const Rect& b = backdrop.worldBox;
   const Vec2 topLeft = toPixels({b.minX(), b.maxY()}), bottomRight = toPixels({b.maxX(), b.minY()});
@@ -174,10 +187,18 @@ void SceneRenderer::visit(Node* node, const Affine& parentWorld) {
     }
   }
 
+  const size_t count = kids.size();
+  const bool prefetch = count >= kPrefetchFrom;
+  auto visitChild = [&](size_t i) {
+    if (prefetch && i + kPrefetchAhead < count) prefetchForDrawing(kids[i + kPrefetchAhead].get());
+    visit(kids[i].get(), world);
+  };
+  if (prefetch)
+    for (size_t k = 0; k < kPrefetchAhead && k < count; ++k) prefetchForDrawing(kids[k].get());
   size_t i = 0;
-  for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) visit(kids[i].get(), world);
+  for (; i < count && kids[i]->localZOrder() < 0; ++i) visitChild(i);
   drawSelf(node, world);
-  for (; i < kids.size(); ++i) visit(kids[i].get(), world);
+  for (; i < count; ++i) visitChild(i);
 
   if (clipped) {
     clips_.pop_back();
@@ -201,7 +222,7 @@ void SceneRenderer::drawSelf(Node* node, const Affine& world) {
 
 void SceneRenderer::drawSprite(const Sprite& sprite, const Affine& world) {
   if (!sprite.hasPicture() || sprite.opacity() == 0) return;
-  CachedTexture& tex = textures_.picture(sprite.picture());
+  CachedTexture& tex = textures_.picture(sprite.pictureName());
   if (!tex.texture) return;
   Size s = sprite.contentSize();
   Color3B c = sprite.color();

@@ -103,6 +103,13 @@ CachedTexture& TextureCache::lookUp(const std::string& name) {
   return it->second;
 }
 
+CachedTexture& TextureCache::lookUp(PictureName name) {
+  CachedTexture& found = lookUp(name.str());
+  if (name.id() >= byId_.size()) byId_.resize(PictureName::count() + 1, nullptr);
+  byId_[name.id()] = &found;
+  return found;
+}
+
 void TextureCache::preload(const std::vector<std::string>& names) {
   PictureDecoding decoding(names, [this](const std::string& name) { return pictures_.count(name) > 0; });
   adopt(decoding);
@@ -132,6 +139,8 @@ void TextureCache::keepWithinBudget() {
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     if (last_ == &it->second) last_ = nullptr;
     pictures_.erase(it);
+    // Rare (a screen has left): every picture is found by name once more.
+    std::fill(byId_.begin(), byId_.end(), nullptr);
   }
   // What is left is drawn now: look again once some of it may have become idle.
   if (pictureBytes_ > budget_) nextSweep_ = frame_ + kKeepFrames / 4;

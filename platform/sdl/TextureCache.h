@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/PictureName.h"
 #include "platform/sdl/PictureDecoding.h"
 #include "platform/sdl/SdlText.h"
 
@@ -59,6 +60,16 @@ class TextureCache {
     }
     return lookUp(name);
   }
+  // The same for an interned name (a sprite's): found by its number, without hashing or
+  // comparing its text.
+  CachedTexture& picture(PictureName name) {
+    const uint32_t id = name.id();
+    if (id < byId_.size() && byId_[id]) {
+      byId_[id]->lastUsed = frame_;
+      return *byId_[id];
+    }
+    return lookUp(name);
+  }
 
   // Loads the pictures of `names` not held yet, their files decoded on several threads at once
   // (the textures are made on this thread, which owns the renderer). A picture that cannot be
@@ -95,6 +106,7 @@ class TextureCache {
  private:
   CachedTexture load(const std::string& name);
   CachedTexture& lookUp(const std::string& name);
+  CachedTexture& lookUp(PictureName name);
   void keepWithinBudget();
 
   SDL_Renderer* renderer_;
@@ -106,6 +118,8 @@ class TextureCache {
   // The last picture asked for.
   std::string lastName_;
   CachedTexture* last_ = nullptr;
+  // Pictures held, by interned number (nullptr: not looked up since the last sweep).
+  std::vector<CachedTexture*> byId_;
 
   struct TextEntry {
     CachedTexture texture;
