@@ -173,7 +173,7 @@ void BM_FrameUpdate_ConcurrentActions_EachAlone(benchmark::State& state) {
   state.counters["us_10k"] = median(large);
   state.counters["ratio"] = median(small) > 0 ? median(large) / median(small) : 0;
 }
-BENCHMARK(BM_FrameUpdate_ConcurrentActions_EachAlone)->Iterations(7)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameUpdate_ConcurrentActions_EachAlone)->Iterations(15)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_TouchDispatch_150Listeners(benchmark::State& state) {
   auto scene = busyScene(150, 0);

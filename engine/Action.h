@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/Geometry.h"
+
 namespace eng {
 
 class Node;
@@ -47,6 +49,12 @@ class Action {
     update(static_cast<float>(e / duration_));
     return true;
   }
+
+  // A plain move of its target's position, from + delta * t, as the node may step it from a
+  // copy of these and its time (Node::stepActions): then true, with the two filled in.
+  virtual bool linearMove(Vec2& from, Vec2& delta) const { return false; }
+  // Hands back the time a node stepped this running leaf by on its behalf (within its duration).
+  void resumeAt(double elapsed) { elapsed_ = elapsed; }
 
   bool isDone() const { return done_; }
   double duration() const { return duration_; }

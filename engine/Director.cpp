@@ -97,7 +97,8 @@ void Director::stepScene(Scene* scene, const std::vector<Node*>& nodes, double d
     for (size_t i = 0; i < count; ++i) {
       if (i + 2 * kAhead < count) __builtin_prefetch(&list[i + 2 * kAhead]->soleLeaf_, 1);
       if (i + kAhead < count) {
-        if (const Action* leaf = list[i + kAhead]->soleLeaf_) {
+        const Node* ahead = list[i + kAhead];
+        if (const Action* leaf = ahead->soleLeaf_; leaf && ahead->move_.duration == 0) {
           const char* bytes = reinterpret_cast<const char*>(leaf);
           __builtin_prefetch(bytes, 1);
           __builtin_prefetch(bytes + sizeof(Action) + 15, 1);  // a leaf's own state follows

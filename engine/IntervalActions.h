@@ -17,12 +17,17 @@ class MoveTo : public Action {
   Vec2 from_, to_;
 };
 
-class MoveBy : public Action {
+class MoveBy final : public Action {
  public:
   static std::unique_ptr<MoveBy> create(double duration, Vec2 delta);
   MoveBy(double duration, Vec2 delta) : Action(duration), delta_(delta) {}
   void start(Node* target) override;
-  void update(float t) override;
+  void update(float t) override;  // from + delta * t, as linearMove() says
+  bool linearMove(Vec2& from, Vec2& delta) const override {
+    from = from_;
+    delta = delta_;
+    return true;
+  }
 
  private:
   Vec2 from_, delta_;

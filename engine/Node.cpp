@@ -183,8 +183,17 @@ Action* Node::runAction(ActionPtr action) {
   Action* leaf = action->runningLeaf();
   actions_.push_back({std::move(action), leaf, sInActionPhase ? sActionPhase : 0u});
   // Run in the action phase, it waits for the next frame: the full step skips it this frame.
-  soleLeaf_ = actions_.size() == 1 && !sInActionPhase ? leaf : nullptr;
+  setSoleLeaf(actions_.size() == 1 && !sInActionPhase ? leaf : nullptr);
   return raw;
+}
+
+void Node::setSoleLeaf(Action* leaf) {
+  handBackMove();
+  soleLeaf_ = leaf;
+  if (leaf && leaf->target() == this && leaf->linearMove(move_.from, move_.delta)) {
+    move_.elapsed = leaf->elapsed();
+    move_.duration = leaf->duration();  // above 0: a running leaf has a duration
+  }
 }
 
 void Node::setActionPhase(bool inPhase) {
@@ -195,6 +204,7 @@ void Node::setActionPhase(bool inPhase) {
 void Node::stepEveryAction(double dt) {
   if (paused_ || actions_.empty()) return;
   if (dt < 0) dt = 0;
+  handBackMove();  // the sole leaf may be stepped directly below
   steppingActions_ = true;
   // Index loop: call-backs may run or stop actions on this node while it steps.
   for (size_t i = 0; i < actions_.size(); ++i) {
@@ -218,7 +228,7 @@ void Node::stepEveryAction(double dt) {
   }
   steppingActions_ = false;
   if (emptySlots_) dropStoppedActions();
-  soleLeaf_ = actions_.size() == 1 && actions_.front().action ? actions_.front().leaf : nullptr;
+  setSoleLeaf(actions_.size() == 1 && actions_.front().action ? actions_.front().leaf : nullptr);
 }
 
 void Node::dropStoppedActions() {
@@ -234,8 +244,8 @@ void Node::dropEmptyActionSlots() {
 void Node::stopAction(Action* action) {
   for (auto& slot : actions_) {
     if (slot.action.get() != action) continue;
+    setSoleLeaf(nullptr);  // before the action goes: its leaf gets its time back
     ActionPtr a = std::move(slot.action);
-    soleLeaf_ = nullptr;
     a->cancel();
     a->stop();
     emptySlots_ = true;

@@ -12,6 +12,7 @@
 #include "engine/Action.h"
 #include "engine/Geometry.h"
 #include "engine/Input.h"
+#include "engine/PictureName.h"
 
 namespace eng {
 
@@ -21,7 +22,9 @@ class Timer;
 // renderer and the state dump tell nodes apart by it instead of by chains of casts.
 enum class NodeKind : uint8_t { Node, Scene, Layer, Sprite, Button, Label, ParticleSystem, ProgressTimer, ScrollView };
 
-class Node : public std::enable_shared_from_this<Node> {
+// Aligned to a cache line, so that all the common frame of a moving node touches (the start of
+// the node, below) is one line.
+class alignas(64) Node {
  public:
   static std::shared_ptr<Node> create();
   Node();
@@ -43,7 +46,6 @@ class Node : public std::enable_shared_from_this<Node> {
   }
   Node* childByTag(int tag) const;
   Node* childByName(const std::string& name) const;
-  std::shared_ptr<Node> self() { return shared_from_this(); }
 
   // --- Transform.
   void setPosition(Vec2 p) {
@@ -157,15 +159,35 @@ class Node : public std::enable_shared_from_this<Node> {
   // step. dt is not negative (the director clamps it).
   void stepActions(double dt) {
     if (soleLeaf_ && !paused_) {
-      steppingActions_ = true;  // its update may stop it: it is then freed after the step
-      bool stepped = soleLeaf_->stepWithinDuration(dt);
-      steppingActions_ = false;
-      if (stepped) {
-        if (emptySlots_) dropStoppedActions();
-        return;
+      if (move_.duration > 0) {
+        // A plain move, stepped from the copy with the same arithmetic as its own step
+        // (Action::stepWithinDuration, then MoveBy::update): nothing else can run meanwhile.
+        const double e = move_.elapsed + dt;
+        if (e + kTimeEpsilon < move_.duration) {
+          move_.elapsed = e;
+          setPosition(move_.from + move_.delta * static_cast<float>(e / move_.duration));
+          return;
+        }
+        handBackMove();  // it ends in this step, which the full step takes
+      } else {
+        steppingActions_ = true;  // its update may stop it: it is then freed after the step
+        bool stepped = soleLeaf_->stepWithinDuration(dt);
+        steppingActions_ = false;
+        if (stepped) {
+          if (emptySlots_) dropStoppedActions();
+          return;
+        }
       }
     }
     stepEveryAction(dt);
+  }
+  // Sets soleLeaf_, and its copy when it is a plain move of this node; the time of a copy in
+  // use goes back to its leaf first.
+  void setSoleLeaf(Action* leaf);
+  // Gives a plain move stepped from the copy its time back and stops using the copy.
+  void handBackMove() {
+    if (move_.duration > 0) soleLeaf_->resumeAt(move_.elapsed);
+    move_.duration = 0;
   }
   void stepEveryAction(double dt);
   void dropStoppedActions();
@@ -206,13 +228,29 @@ class Node : public std::enable_shared_from_this<Node> {
   mutable bool childrenDirty_ = false;
   bool visible_ = true;
   uint8_t opacity_ = 255;
-  // Then what drawing a node reads, so a drawn leaf costs about two cache lines of the node.
+  // When the sole leaf is a plain move of this node (most moving things), the frame steps it
+  // from this copy of its state, without reading the move itself: so a moving node costs the
+  // frame this one cache line. The time goes back to the move (handBackMove) before anything
+  // else steps or changes the node's actions. duration 0: no copy in use.
+  struct PlainMove {
+    double elapsed = 0, duration = 0;
+    Vec2 from, delta;
+  };
+  PlainMove move_;
+  // Then what drawing a node reads, in the next line.
   NodeKind kind_;
   bool flippedX_ = false;
   Color3B color_;
   mutable Affine transform_;
   Size size_;
   mutable std::vector<std::shared_ptr<Node>> children_;
+
+ protected:
+  // The picture a sprite (or button) shows, kept here rather than in Sprite so that it is the
+  // first thing of the node's third cache line: the renderer asks for the three lines ahead.
+  PictureName picture_;
+
+ private:
   std::vector<RunningAction> actions_;
   // Set during the director's action phase, which is counted: actions run in it wait for the next.
   static inline bool sInActionPhase = false;

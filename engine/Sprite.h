@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/Node.h"
-#include "engine/PictureName.h"
 
 namespace eng {
 
@@ -25,9 +24,7 @@ class Sprite : public Node {
 
  protected:
   explicit Sprite(NodeKind kind);  // for pictures with more to them (buttons)
-
- private:
-  PictureName picture_;
+  // The picture is Node::picture_, where drawing finds it.
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

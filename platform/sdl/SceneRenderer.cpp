@@ -31,17 +31,16 @@ SDL_BlendMode particleBlend(const ParticleConfig& c) {
 
 bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) { return SDL_IntersectRect(&a, &b, &out); }
 
-// Drawing a long list of children waits mostly for each child's memory: its visibility and
-// transform, its list of children, and what its kind adds past the node's own fields (a
-// sprite's picture). Asked for a few children ahead, those loads are in flight while the
-// children between are drawn. A short list stays in the core's cache, where this only adds work.
+// Drawing a long list of children waits mostly for each child's memory: the node's first three
+// cache lines (its visibility, then its transform, size and children, then a sprite's picture;
+// see Node.h). Asked for a few children ahead, those loads are in flight while the children
+// between are drawn. A short list stays in the core's cache, where this only adds work.
 constexpr size_t kPrefetchAhead = 8, kPrefetchFrom = 64;
 void prefetchForDrawing(const Node* n) {
   const char* bytes = reinterpret_cast<const char*>(n);
   __builtin_prefetch(bytes);
   __builtin_prefetch(bytes + 64);
-  __builtin_prefetch(bytes + 95);  // the children's list may end in a third line
-  __builtin_prefetch(bytes + sizeof(Node));
+  __builtin_prefetch(bytes + 128);
 }
 
 }  // namespace

@@ -287,6 +287,30 @@ TEST(ActionTiming, APausedNodesMoveWaitsAndGoesOnWhereItWas) {
   EXPECT_NEAR(s.node->position().x, 30, 1e-3);
 }
 
+// A node moving alone is stepped from its own copy of the move; whatever else the node is then
+// given or loses, the move must go on from where it was, not from where it last was told.
+TEST(ActionTiming, AMoveGoesOnWhereItWasWhateverElseTheNodeIsGiven) {
+  Stepper s;
+  s.node->runAction(MoveBy::create(1, {60, 0}));
+  s.step(1.0 / 60, 15);
+  EXPECT_NEAR(s.node->position().x, 15, 1e-3);
+  Action* wait = s.node->runAction(DelayTime::create(10));
+  s.step(1.0 / 60, 15);
+  EXPECT_NEAR(s.node->position().x, 30, 1e-3) << "beside a second action";
+  s.node->stopAction(wait);
+  s.step(1.0 / 60, 15);
+  EXPECT_NEAR(s.node->position().x, 45, 1e-3) << "alone again";
+  s.node->pause();
+  s.step(1.0 / 60, 15);
+  s.node->resume();
+  s.step(1.0 / 60, 14);
+  EXPECT_NEAR(s.node->position().x, 59, 1e-3) << "after a pause";
+  EXPECT_EQ(s.node->numberOfRunningActions(), 1u);
+  s.step(1.0 / 60);
+  EXPECT_EQ(s.node->position(), Vec2(60, 0)) << "ends on its frame";
+  EXPECT_EQ(s.node->numberOfRunningActions(), 0u);
+}
+
 namespace {
 // An action with a duration whose update runs a call-back (what a custom action may do).
 class Watched : public Action {

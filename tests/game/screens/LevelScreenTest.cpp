@@ -285,8 +285,8 @@ TEST(LevelSelectThreads, ARewardAfterTheScreenWasLeftChangesNothing) {
   for (Way way : {Way::Back, Way::Home, Way::BareScene}) {
     SCOPED_TRACE(static_cast<int>(way));
     GameHarness h;
-    Level_Screen* screen = openLevelSelect(h, true);
-    std::weak_ptr<Node> alive = screen->self();
+    openLevelSelect(h, true);
+    std::weak_ptr<Node> alive = h.scene()->children().front();
     h.tap(kLevel[4]);
     h.advance(0.3);
     h.tap(kWatch);
