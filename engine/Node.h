@@ -232,11 +232,11 @@ class alignas(64) Node {
   // from this copy of its state, without reading the move itself: so a moving node costs the
   // frame this one cache line. The time goes back to the move (handBackMove) before anything
   // else steps or changes the node's actions. duration 0: no copy in use.
-  struct PlainMove {
+  struct CopiedMove {
     double elapsed = 0, duration = 0;
     Vec2 from, delta;
   };
-  PlainMove move_;
+  CopiedMove move_;
   // Then what drawing a node reads, in the next line.
   NodeKind kind_;
   bool flippedX_ = false;
