@@ -132,7 +132,11 @@ int main(int argc, char** argv) {
   }
   std::printf("\nmedians of %d runs, from process start to the first frame shown:\n", runs);
   std::printf("  bare SDL window, renderer and one present: %.0f ms\n", median(bare));
-  std::printf("  game, first launch (fresh data folder):    %.0f ms (goal: at most 400)\n", median(fresh));
-  std::printf("  game, later launch (existing data folder): %.0f ms (goal: at most 400)\n", median(existing));
+  const double b = median(bare);
+  auto ratio = [b](double launch) { return b > 0 ? launch / b : 0.0; };
+  std::printf("  game, first launch (fresh data folder):    %.0f ms: %.2f times the bare window (goal: at most 1.6)\n",
+              median(fresh), ratio(median(fresh)));
+  std::printf("  game, later launch (existing data folder): %.0f ms: %.2f times the bare window (goal: at most 1.6)\n",
+              median(existing), ratio(median(existing)));
   return 0;
 }
