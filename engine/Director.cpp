@@ -76,7 +76,8 @@ TransitionState Director::transitionState() const {
 // With hundreds of nodes or more, their nodes and running leaves lie apart on the heap, beyond
 // the core's own cache, and each step would wait for its node and then for its leaf. The node
 // sixteen places ahead is asked for first; eight steps later, when it has most likely arrived,
-// its leaf is read from it and asked for too. So the loads of a node and of its leaf are each in
+// its leaf is read from it and asked for too, unless the node steps a copy of its move (then its
+// first line, asked for already, is all its step reads). So the loads of a node and of its leaf are each in
 // flight while the steps in between run, instead of the leaf's request waiting for its node. A
 // few nodes stay in the core's cache from frame to frame: there prefetching only adds work. The
 // node read is one of this frame's list (alive for the frame, as below); a prefetch never

@@ -8,7 +8,7 @@ namespace eng {
 namespace {
 
 struct Interned {
-  std::mutex lock;  // pictures are decoded on other threads; names may be made there too
+  std::mutex lock;  // a name may be made on any thread
   std::deque<detail::PictureEntry> entries;  // a deque keeps addresses as it grows
   std::unordered_map<std::string_view, const detail::PictureEntry*> byName;
 };
