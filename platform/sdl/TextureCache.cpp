@@ -133,15 +133,17 @@ void TextureCache::keepWithinBudget() {
   for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
     if (frame_ - it->second.lastUsed > kKeepFrames) idle.emplace_back(it->second.lastUsed, it);
   std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  bool freed = false;
   for (auto& [used, it] : idle) {
     if (pictureBytes_ <= budget_) break;
     pictureBytes_ -= bytesOf(it->second);
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     if (last_ == &it->second) last_ = nullptr;
     pictures_.erase(it);
-    // Rare (a screen has left): every picture is found by name once more.
-    std::fill(byId_.begin(), byId_.end(), nullptr);
+    freed = true;
   }
+  // Rare (a screen has left): every picture is found by name once more.
+  if (freed) std::fill(byId_.begin(), byId_.end(), nullptr);
   // What is left is drawn now: look again once some of it may have become idle.
   if (pictureBytes_ > budget_) nextSweep_ = frame_ + kKeepFrames / 4;
 }
